@@ -1,1 +1,36 @@
-int main() { return 0; }
+// The lumenfold executable: opens the window, loads the start scene and runs frames until the window closes.
+#include <SDL.h>
+
+#include <exception>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+
+namespace lumenfold {
+void RegisterGameTypes();
+}
+
+int main(int, char**) {
+  try {
+    lumenfold::RegisterGameTypes();
+    eng::Window window("Lumenfold", 1280, 720);
+    eng::Engine engine;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!engine.quitRequested()) {
+      if (!window.PumpEvents()) break;
+      const Uint64 now = SDL_GetPerformanceCounter();
+      // A long stall (a dragged window, a debugger) must not turn into a burst of physics steps.
+      const double elapsed = static_cast<double>(now - last) / frequency;
+      last = now;
+      engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
+      window.Present();
+    }
+  } catch (const std::exception& e) {
+    eng::Log::Error(e.what());
+    return 1;
+  }
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// One engine instance per run (tests make one per test): the world, the frame loop and the service stages.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace eng {
+
+// Stages that services fill; the engine itself runs starts, physics-step hooks, updates, routines, after-frame
+// updates and destroys between them (see Step).
+enum class Stage {
+  Input,           // platform events into the input system, then UI pointer and selection events
+  AssetCompletion, // finished asset loads complete and their callbacks run
+  PhysicsStep,     // once per physics step, after the physics-step hooks of components
+  Tweens,
+  Camera,
+  Draw,            // UI layout, then drawing
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  World& world() { return *world_; }
+
+  // Runs exactly one frame of `dt` unscaled seconds.
+  void Step(float dt);
+
+  using StageHook = std::function<void()>;
+  // Returns an id for RemoveStageHook. Hooks of one stage run in the order they were added.
+  int AddStageHook(Stage stage, StageHook hook);
+  void RemoveStageHook(int id);
+
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+ private:
+  void RunStage(Stage stage);
+
+  std::unique_ptr<World> world_;
+  struct Hook {
+    int id;
+    Stage stage;
+    StageHook call;
+  };
+  std::vector<Hook> hooks_;
+  int nextHookId_ = 1;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+class Application {
+ public:
+  // Ends the loop after the current frame; no further game hooks run.
+  static void Quit();
+  // True while an engine exists (there is no edit mode).
+  static bool isPlaying();
+};
+
+}  // namespace eng

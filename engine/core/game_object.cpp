@@ -1,0 +1,43 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world) { SetName(std::move(name)); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) { return Engine::Current().world().CreateObject(std::move(name)); }
+
+bool GameObject::activeInHierarchy() const {
+  if (!activeSelf_ || underConstruction_) return false;
+  const Transform* parent = transform_->parent();
+  return !parent || parent->gameObject()->activeInHierarchy();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  const bool now = activeInHierarchy();
+  if (was && !now) world_->DeactivateTree(this);
+  if (!was && now) world_->ActivateTree(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  world_->OnComponentAttached(raw);
+}
+
+bool GameObject::keptAcrossScenes() const { return transform_->root()->gameObject()->keepAcrossScenes_; }
+
+void Destroy(Object* object) { Engine::Current().world().Destroy(object); }
+void DestroyImmediate(Object* object) { Engine::Current().world().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject* object) { Engine::Current().world().DontDestroyOnLoad(object); }
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#include "engine/core/time.h"
+
+namespace eng {
+namespace {
+
+struct Clock {
+  float delta = 0;
+  float unscaledDelta = 0;
+  float fixedDelta = 0.02f;
+  float scale = 1;
+  float time = 0;
+  float unscaledTime = 0;
+  float fixedTime = 0;
+  long long frame = 0;
+  bool inFixedStep = false;
+};
+
+Clock& clock() {
+  static Clock c;
+  return c;
+}
+
+struct ScreenSize {
+  int width = 1920;
+  int height = 1080;
+};
+
+ScreenSize& screen() {
+  static ScreenSize s;
+  return s;
+}
+
+}  // namespace
+
+float Time::deltaTime() { return clock().inFixedStep ? clock().fixedDelta : clock().delta; }
+float Time::unscaledDeltaTime() { return clock().unscaledDelta; }
+float Time::fixedDeltaTime() { return clock().fixedDelta; }
+void Time::SetFixedDeltaTime(float seconds) {
+  if (seconds > 0) clock().fixedDelta = seconds;
+}
+float Time::fixedUnscaledDeltaTime() {
+  return clock().scale > 0 ? clock().fixedDelta / clock().scale : clock().fixedDelta;
+}
+float Time::timeScale() { return clock().scale; }
+void Time::SetTimeScale(float scale) { clock().scale = scale < 0 ? 0 : scale; }
+float Time::time() { return clock().inFixedStep ? clock().fixedTime : clock().time; }
+float Time::unscaledTime() { return clock().unscaledTime; }
+float Time::fixedTime() { return clock().fixedTime; }
+long long Time::frameCount() { return clock().frame; }
+bool Time::inFixedTimeStep() { return clock().inFixedStep; }
+
+void Time::Reset() {
+  clock() = Clock{};
+  screen() = ScreenSize{};
+}
+
+void Time::BeginFrame(float unscaledDelta) {
+  Clock& c = clock();
+  c.frame += 1;
+  c.unscaledDelta = unscaledDelta;
+  c.delta = unscaledDelta * c.scale;
+  c.time += c.delta;
+  c.unscaledTime += unscaledDelta;
+}
+
+void Time::BeginFixedStep() {
+  clock().fixedTime += clock().fixedDelta;
+  clock().inFixedStep = true;
+}
+
+void Time::EndFixedStep() { clock().inFixedStep = false; }
+
+int Screen::width() { return screen().width; }
+int Screen::height() { return screen().height; }
+void Screen::SetSize(int width, int height) {
+  screen().width = width;
+  screen().height = height;
+}
+
+}  // namespace eng
