@@ -11,6 +11,8 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class Collider2D;
+class Collision2D;
 class World;
 
 class Component : public Object {
@@ -29,6 +31,13 @@ class Component : public Object {
   T* GetComponent() const;
 
   bool started() const { return started_; }
+
+  // 2D contact callbacks, delivered by the physics service after each physics step to the components of the
+  // collider's object (and of the body's object when the body sits elsewhere).
+  virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+  virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+  virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+  virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
 
  protected:
   Component() = default;
