@@ -1,5 +1,6 @@
 #pragma once
 // Scalar helpers in 32-bit float, with the conventions the game's arithmetic relies on.
+#include <concepts>
 #include <limits>
 
 namespace eng {
@@ -15,12 +16,17 @@ struct Mathf {
   static constexpr float Abs(float f) { return f < 0.0f ? -f : (f == 0.0f ? 0.0f : f); }
   static constexpr float Min(float a, float b) { return a < b ? a : b; }
   static constexpr float Max(float a, float b) { return a > b ? a : b; }
-  static constexpr int Min(int a, int b) { return a < b ? a : b; }
-  static constexpr int Max(int a, int b) { return a > b ? a : b; }
+  // The int forms only match when every argument is an int, so a mixed call such as
+  // Max(0.0f, count) still picks the float form instead of being ambiguous.
+  template <std::same_as<int> I>
+  static constexpr I Min(I a, I b) { return a < b ? a : b; }
+  template <std::same_as<int> I>
+  static constexpr I Max(I a, I b) { return a > b ? a : b; }
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
   }
-  static constexpr int Clamp(int value, int min, int max) {
+  template <std::same_as<int> I>
+  static constexpr I Clamp(I value, I min, I max) {
     return value < min ? min : (value > max ? max : value);
   }
   static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }

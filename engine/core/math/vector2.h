@@ -38,7 +38,7 @@ struct Vector2 {
 
   static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b);
-  // Unsigned degrees in [0, 180]; 0 when either vector has next to no length.
+  // Unsigned degrees in [0, 180]; 0 when the product of the two lengths is below 1e-15.
   static float Angle(Vector2 from, Vector2 to);
   // Counter-clockwise positive.
   static float SignedAngle(Vector2 from, Vector2 to);

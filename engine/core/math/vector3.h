@@ -49,7 +49,7 @@ struct Vector3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static float Distance(Vector3 a, Vector3 b);
-  // Unsigned degrees in [0, 180]; 0 when either vector has next to no length.
+  // Unsigned degrees in [0, 180]; 0 when the product of the two lengths is below 1e-15.
   static float Angle(Vector3 from, Vector3 to);
   // Positive when the turn from `from` to `to` is counter-clockwise seen from the tip of `axis`.
   static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
