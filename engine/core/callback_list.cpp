@@ -21,7 +21,9 @@ const Binding& Refresh(Binding& binding, const PersistentCall& call, Object& tar
     binding.match = MethodRegistry::FindDynamic(call.method, target, signature);
     binding.dynamic = binding.match.method != nullptr;
   }
-  if (binding.match.method == nullptr) binding.match = MethodRegistry::FindFixed(call.method, target, call.argument.kind);
+  if (binding.match.method == nullptr) {
+    binding.match = MethodRegistry::FindFixed(call.method, target, call.argument.kind);
+  }
   return binding;
 }
 

@@ -126,11 +126,13 @@ class MethodRegistry {
   // Registering the same name, class and parameter types again replaces the earlier registration.
   template <class T, class C, class... P>
   static void Register(std::string name, void (C::*method)(P...)) {
+    static_assert(std::is_base_of_v<C, T>, "the method must belong to T or one of its base classes");
     Check(name, method != nullptr);
     Add<T, P...>(std::move(name), [method](T* self, const auto&... args) { (self->*method)(args...); });
   }
   template <class T, class C, class... P>
   static void Register(std::string name, void (C::*method)(P...) const) {
+    static_assert(std::is_base_of_v<C, T>, "the method must belong to T or one of its base classes");
     Check(name, method != nullptr);
     Add<T, P...>(std::move(name), [method](T* self, const auto&... args) { (self->*method)(args...); });
   }
@@ -174,7 +176,9 @@ class MethodRegistry {
       if constexpr (Reader::fixed) {
         entry->takesFixed = true;
         entry->fixedKind = Reader::kind;
-        entry->invokeFixed = [call](void* self, const FixedArgument& a) { call(static_cast<T*>(self), Reader::Read(a)); };
+        entry->invokeFixed = [call](void* self, const FixedArgument& a) {
+          call(static_cast<T*>(self), Reader::Read(a));
+        };
       }
     }
     Insert(std::move(entry));

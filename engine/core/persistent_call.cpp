@@ -86,7 +86,8 @@ FixedArgument ReadArgument(const json& arg, const RefResolver& resolve, std::siz
       if (!value.is_array() || value.size() != 2) {
         Fail(index, fmt::format("'vector2' needs an array [x, y], got {}", value.dump()));
       }
-      argument.vectorValue = Vector2(ReadFloat(value[0], index, "'vector2' x"), ReadFloat(value[1], index, "'vector2' y"));
+      argument.vectorValue.x = ReadFloat(value[0], index, "'vector2' x");
+      argument.vectorValue.y = ReadFloat(value[1], index, "'vector2' y");
       break;
     case Kind::Object:
       argument.objectValue = ReadRef(value, resolve, index, "object");

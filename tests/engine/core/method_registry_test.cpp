@@ -22,11 +22,13 @@ class Animal : public eng::Behaviour {
  public:
   void Breathe() { heard.push_back("Animal.Breathe"); }
   void Speak() { heard.push_back("Animal.Speak"); }
+  void Sit() { heard.push_back("Animal.Sit"); }
 };
 class Dog : public Animal {
  public:
   void Speak() { heard.push_back("Dog.Speak"); }
   void Fetch() { heard.push_back("Dog.Fetch"); }
+  void Sit() { heard.push_back("Dog.Sit"); }
 };
 class Puppy : public Dog {
  public:
@@ -44,9 +46,11 @@ class MethodRegistryTest : public testsupport::HeadlessTest {
     HeadlessTest::SetUp();
     heard.clear();
     static const bool registered = [] {
-      // Derived first: the outcome must not depend on registration order.
+      // Both orders: the outcome must not depend on registration order.
       MethodRegistry::Register<Dog>("Speak", &Dog::Speak);
       MethodRegistry::Register<Animal>("Speak", &Animal::Speak);
+      MethodRegistry::Register<Animal>("Sit", &Animal::Sit);
+      MethodRegistry::Register<Dog>("Sit", &Dog::Sit);
       MethodRegistry::Register<Stone>("Speak", &Stone::Speak);
       MethodRegistry::Register<Animal>("Breathe", &Animal::Breathe);
       MethodRegistry::Register<Dog>("Fetch", &Dog::Fetch);
@@ -77,7 +81,8 @@ TEST_F(MethodRegistryTest, LookupFollowsInheritanceAndPrefersTheMostDerivedClass
   };
   const Case cases[] = {
       {"base registration for a derived target", Make<Puppy>(), "Breathe", {"Animal.Breathe"}},
-      {"nearest base wins over a farther one", Make<Puppy>(), "Speak", {"Dog.Speak"}},
+      {"nearest base wins, registered first", Make<Puppy>(), "Speak", {"Dog.Speak"}},
+      {"nearest base wins, registered last", Make<Puppy>(), "Sit", {"Dog.Sit"}},
       {"exact class wins", Make<Dog>(), "Speak", {"Dog.Speak"}},
       {"base target ignores the derived registration", Make<Animal>(), "Speak", {"Animal.Speak"}},
       {"unrelated class with the same name", Make<Stone>(), "Speak", {"Stone.Speak"}},
