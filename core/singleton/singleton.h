@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide singletons created on first access. Tests reset them between runs through the engine's reset hooks.
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/reset_hooks.h"
 
@@ -29,11 +30,13 @@ namespace singleton_detail {
 
 template <class T>
 void InitIfWanted(T& created) {
-  if constexpr (std::is_base_of_v<ISingleton, T>) created.Init();
+  // Through the interface, so an Init that T implements privately is still reached.
+  if constexpr (std::is_base_of_v<ISingleton, T>) static_cast<ISingleton&>(created).Init();
 }
 
-// One slot per T, cleared by the engine's reset hooks (registered once, on the first creation).
-template <class T>
+// One slot per holder and T, so Singleton<T> and SingletonP<T> never share an instance. Cleared by the engine's
+// reset hooks (registered once, on the first creation).
+template <class Holder, class T>
 struct Slot {
   static std::unique_ptr<T>& instance() {
     static std::unique_ptr<T> slot;
@@ -42,6 +45,7 @@ struct Slot {
   static T* Create() {
     static const bool registered = (eng::RegisterResetHook([] { instance().reset(); }), true);
     (void)registered;
+    // Stored before Init, so an Init that reads Instance gets this object instead of a second one.
     instance() = std::make_unique<T>();
     InitIfWanted(*instance());
     return instance().get();
@@ -55,25 +59,35 @@ template <class T>
 class Singleton : public SingletonBase {
  public:
   static T* Instance() {
-    auto& slot = singleton_detail::Slot<T>::instance();
-    return slot ? slot.get() : singleton_detail::Slot<T>::Create();
+    auto& slot = Slot::instance();
+    return slot ? slot.get() : Slot::Create();
   }
+
+ protected:
+  Singleton() = default;
+
+ private:
+  using Slot = singleton_detail::Slot<Singleton<T>, T>;
 };
 
 // A non-abstract holder of one T with explicit disposal.
 template <class T>
 class SingletonP {
  public:
-  static bool HasInstance() { return singleton_detail::Slot<T>::instance() != nullptr; }
+  static bool HasInstance() { return Slot::instance() != nullptr; }
   static T* Instance() {
-    auto& slot = singleton_detail::Slot<T>::instance();
-    return slot ? slot.get() : singleton_detail::Slot<T>::Create();
+    auto& slot = Slot::instance();
+    return slot ? slot.get() : Slot::Create();
   }
   static T* Self() { return Instance(); }
+  // Disposes (when T has Dispose) and forgets the instance; the next Instance creates a fresh one.
   static void DestroyInstance() {
-    auto& slot = singleton_detail::Slot<T>::instance();
+    auto& slot = Slot::instance();
     if (!slot) return;
     if constexpr (requires(T& t) { t.Dispose(); }) slot->Dispose();
     slot.reset();
   }
+
+ private:
+  using Slot = singleton_detail::Slot<SingletonP<T>, T>;
 };

@@ -17,7 +17,7 @@ class SingletonMono : public eng::Behaviour {
       return nullptr;
     }
     if (!instance_) {
-      auto* object = eng::GameObject::Create("SingletonMono." + eng::ShortTypeName<T>());
+      eng::GameObject* object = eng::GameObject::Create("SingletonMono." + eng::ShortTypeName<T>());
       instance_ = object->AddComponent<T>();
       eng::DontDestroyOnLoad(object);
     }
@@ -27,7 +27,8 @@ class SingletonMono : public eng::Behaviour {
   virtual void Init() {}
 
  protected:
-  // A duplicate destroys its own object; the first becomes the instance.
+  // A duplicate destroys its own object; the first becomes the instance. Subclasses overriding Awake or OnDestroy
+  // call these; Init is the hook meant for them.
   void Awake() override {
     if (instance_ && instance_->gameObject() != gameObject()) {
       eng::Destroy(gameObject());
@@ -46,7 +47,8 @@ class SingletonMono : public eng::Behaviour {
   inline static eng::Ref<T> instance_;
 };
 
-// Component base with a public current instance; a later duplicate is neither destroyed nor made the instance.
+// Component base with a public current instance: the first live component. A later duplicate is neither destroyed
+// nor made the instance, and nothing is kept across scene loads. Subclasses overriding Awake or OnDestroy call these.
 template <class T>
 class SingletonMonoLifeTime : public eng::Behaviour {
  public:
@@ -55,14 +57,10 @@ class SingletonMonoLifeTime : public eng::Behaviour {
  protected:
   void Awake() override {
     if (!Instance) Instance = dynamic_cast<T*>(this);
-    OnCreate();
   }
   void OnDestroy() override {
-    if (Instance.get() == dynamic_cast<T*>(this)) Instance.reset();
-    OnRemove();
+    if (Instance && Instance.get() == dynamic_cast<T*>(this)) Instance.reset();
   }
-  virtual void OnCreate() {}
-  virtual void OnRemove() {}
 };
 
 // The persistent host of long-running engine routines.

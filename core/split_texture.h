@@ -1,0 +1,4 @@
+#pragma once
+
+// Carries no data or behaviour of its own.
+class SplitTexture {};
