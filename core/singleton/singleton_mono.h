@@ -18,7 +18,7 @@ class SingletonMono : public eng::Behaviour {
     }
     if (!instance_) {
       auto* object = eng::GameObject::Create("SingletonMono." + eng::ShortTypeName<T>());
-      instance_ = object->AddComponent<T>();
+      instance_ = object->template AddComponent<T>();
       eng::DontDestroyOnLoad(object);
     }
     return instance_.get();
