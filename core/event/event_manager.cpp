@@ -5,13 +5,10 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
-#include "engine/core/math/wrap.h"
 #include "engine/core/reset_hooks.h"
 
 namespace EventManageNs {
 namespace {
-
-constexpr std::int32_t kTypeHashScale = 1000000;
 
 struct State {
   State() { eng::RegisterResetHook(&EventManager::ResetForTests); }
@@ -19,6 +16,7 @@ struct State {
   // A list is shared with the dispatches walking it; a change while one walks it makes a new list.
   std::unordered_map<std::int32_t, std::shared_ptr<std::vector<EventInfo>>> _eventDic;
   std::unordered_map<std::type_index, std::int32_t> _typeHashCache;
+  std::uint64_t generation = 1;
   std::int32_t triggeringEventCount = 0;
   std::function<void()> beforeTriggerEvent;
   std::function<void()> afterTriggerEvent;
@@ -77,9 +75,7 @@ EventManager::DispatchScope::~DispatchScope() noexcept(false) {
   }
 }
 
-std::int32_t EventManager::GetTypeHash(std::type_index type, std::int32_t value) {
-  return eng::WrapAdd(value, eng::WrapMul(TypeHash(type), kTypeHashScale));
-}
+std::uint64_t EventManager::StateGeneration() { return GetState().generation; }
 
 std::int32_t EventManager::TypeHash(std::type_index type) {
   auto& cache = GetState()._typeHashCache;
@@ -137,6 +133,7 @@ void EventManager::ResetForTests() {
   State& state = GetState();
   state._eventDic.clear();
   state._typeHashCache.clear();
+  ++state.generation;
   state.triggeringEventCount = 0;
   state.beforeTriggerEvent = nullptr;
   state.afterTriggerEvent = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 // The game's publish/subscribe bus, with process-wide state. An event is one value of an event enumeration; a raise
-// calls that value's listeners synchronously, in ascending priority, over the list as it was when the raise began.
+// calls that value's listeners synchronously, in ascending priority, over a snapshot of the list taken as it starts
+// (after the Before callback): entries removed meanwhile still run, entries added meanwhile wait for the next raise.
 // The same keyed lists hold data providers: getters tried in priority order, or request callbacks reached through a
 // raise.
 //
 // Payloads travel decayed, text as std::string; a listener matches a raise when its parameters, decayed, are exactly
 // the raise's payload types (taking `const std::string&` or `std::string` is the same listener). Entries whose
-// subscriber is an engine object destroyed since are passed over but stay until removed.
+// subscriber is an engine object destroyed since are passed over but stay until removed; a sender filter naming a
+// destroyed object admits no raiser.
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "core/event/event_handler.h"
 #include "core/event/event_info.h"
 #include "core/event/object_id.h"
+#include "engine/core/math/wrap.h"
 
 namespace EventManageNs {
 
@@ -151,7 +154,7 @@ class EventManager {
     requires std::predicate<C&, const DataType&>
   static DataType RequestDataTypeKey(const ObjectId& requester, C&& condition) {
     (void)requester;
-    return FirstAccepted<DataType>(TypeHash(typeid(DataType)), condition);
+    return FirstAccepted<DataType>(TypeHashOf<DataType>(), condition);
   }
 
   // Raises the value with a fresh holder and the parameters; every matching request-callback provider runs and the
@@ -191,16 +194,34 @@ class EventManager {
     bool calledBefore_ = false;
   };
 
+  static constexpr std::int32_t kTypeHashScale = 1000000;
+
+  // The key of an event value: value + H(E) * 1000000, wrapping in 32 bits.
   template <class E>
   static std::int32_t GetTypeHash(E enumValue) {
     static_assert(sizeof(std::underlying_type_t<E>) <= sizeof(std::int32_t),
                   "event enumerations have 32-bit values");
-    return GetTypeHash(typeid(E), static_cast<std::int32_t>(enumValue));
+    return KeyOf(TypeHashOf<E>(), static_cast<std::int32_t>(enumValue));
   }
-  // value + H(type) * 1000000, wrapping in 32 bits.
-  static std::int32_t GetTypeHash(std::type_index type, std::int32_t value);
+  // H(T) from _typeHashCache, remembered per type so that a raise does not hash the type's name again; a reset of
+  // the state makes the remembered number stale.
+  template <class T>
+  static std::int32_t TypeHashOf() {
+    static std::uint64_t seenGeneration = 0;
+    static std::int32_t hash = 0;
+    if (seenGeneration != StateGeneration()) {
+      hash = TypeHash(typeid(T));
+      seenGeneration = StateGeneration();
+    }
+    return hash;
+  }
+  static std::int32_t KeyOf(std::int32_t typeHash, std::int32_t value) {
+    return eng::WrapAdd(value, eng::WrapMul(typeHash, kTypeHashScale));
+  }
   // H: fixed per type for the run, memoised on first use.
   static std::int32_t TypeHash(std::type_index type);
+  // Changes whenever the state is emptied; never 0.
+  static std::uint64_t StateGeneration();
 
   // The key's list as it is now (later changes make a new list), or null when the key has none.
   static std::shared_ptr<const EventList> FindList(std::int32_t key);

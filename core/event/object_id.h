@@ -2,6 +2,7 @@
 // Who subscribes to, raises or requests through the event bus. Any object serves; engine objects are known by
 // their identity number (an address may be reused after destruction) and keep a weak handle, so a destroyed
 // subscriber can be told apart from a live one.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
