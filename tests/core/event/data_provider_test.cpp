@@ -82,6 +82,22 @@ TEST_F(DataProviderTest, TypeKeyIsTheTypeNumberItself) {
   EXPECT_EQ(EventManager::RequestDataTypeKey<int>(&requester, [](int) { return true; }), 8);
 }
 
+TEST_F(DataProviderTest, TypeNumbersFollowFirstUseAndRestartAfterAReset) {
+  const auto any = [](int) { return true; };
+  const auto registerByNumber = [&] {
+    EventManager::RegistDataProvider<int>(&provider, 1 * eventtest::kFirstTypeKeyBase, [] { return 1; });
+    EventManager::RegistDataProvider<int>(&provider, 2 * eventtest::kFirstTypeKeyBase, [] { return 2; });
+  };
+  registerByNumber();
+  EXPECT_EQ(EventManager::RequestData<int>(&requester, eventtest::OtherEvent::First, any), 1);
+  EXPECT_EQ(EventManager::RequestData<int>(&requester, TestEvent::First, any), 2);
+
+  EventManager::ResetForTests();
+  registerByNumber();
+  EXPECT_EQ(EventManager::RequestData<int>(&requester, TestEvent::First, any), 1);
+  EXPECT_EQ(EventManager::RequestData<int>(&requester, eventtest::OtherEvent::First, any), 2);
+}
+
 TEST_F(DataProviderTest, GetterOfADestroyedProviderIsPassedOver) {
   auto* go = eng::GameObject::Create("provider");
   EventManager::RegistDataProvider<int>(go->AddComponent<Probe>(), 3, [] { return 1; });
