@@ -1,0 +1,21 @@
+#pragma once
+// Indexed triangulation over the GLU tessellator, shared by Triangulate and ConvexPieces.
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry/path.h"
+
+namespace eng::geometry_detail {
+
+struct Tessellation {
+  std::vector<PointD> vertices;
+  // Three vertex indices per triangle, counter-clockwise; triangles of zero area are left out. Triangles meeting at
+  // a point share its index, so shared edges can be found by index.
+  std::vector<int> corners;
+};
+
+// Paths beyond +/-`limit` are skipped and reported under `operation`. False when the tessellator failed (logged);
+// `out` is then empty.
+bool Tessellate(const PathsD& paths, FillRule rule, double limit, std::string_view operation, Tessellation& out);
+
+}  // namespace eng::geometry_detail
