@@ -97,19 +97,13 @@ GLdouble ToGlu(FillRule rule) {
 
 double TwiceArea(PointD a, PointD b, PointD c) { return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y); }
 
-// Orients every triangle counter-clockwise and drops the flat ones GLU emits for collinear runs.
 void OrientTriangles(Tessellation& out) {
-  std::size_t kept = 0;
   for (std::size_t t = 0; t + 2 < out.corners.size(); t += 3) {
-    int a = out.corners[t], b = out.corners[t + 1], c = out.corners[t + 2];
-    const double twice = TwiceArea(out.vertices[a], out.vertices[b], out.vertices[c]);
-    if (twice == 0.0) continue;
-    if (twice < 0.0) std::swap(b, c);
-    out.corners[kept++] = a;
-    out.corners[kept++] = b;
-    out.corners[kept++] = c;
+    const PointD& a = out.vertices[out.corners[t]];
+    if (TwiceArea(a, out.vertices[out.corners[t + 1]], out.vertices[out.corners[t + 2]]) < 0.0) {
+      std::swap(out.corners[t + 1], out.corners[t + 2]);
+    }
   }
-  out.corners.resize(kept);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace eng::geometry_detail {
 
 struct Tessellation {
   std::vector<PointD> vertices;
-  // Three vertex indices per triangle, counter-clockwise; triangles of zero area are left out. Triangles meeting at
-  // a point share its index, so shared edges can be found by index.
+  // Three vertex indices per triangle, counter-clockwise. Triangles meeting at a point share its index, so shared
+  // edges can be found by index. GLU emits flat triangles along collinear runs; they stay, in GLU's order, because
+  // they connect their neighbours across the run.
   std::vector<int> corners;
 };
 

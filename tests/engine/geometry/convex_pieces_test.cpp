@@ -136,8 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // Area 0.005 is plenty, but Box2D would weld the 0.001 edge away.
                       SliverCase{"ShortEdge", {{5, 0}, {5.001, 0}, {5, 10}}},
                       SliverCase{"Collinear", {{5, 0}, {6, 0}, {7, 0}}},
-                      SliverCase{"AllWithinWeldDistance", {{5, 0}, {5.002, 0}, {5.001, 0.002}}}),
+                      SliverCase{"AllWithinWeldDistance", {{5, 0}, {5.002, 0}, {5.001, 0.002}}},
+                      // Box2D would weld this quad into a triangle; a short edge drops the piece all the same.
+                      SliverCase{"QuadWithShortEdge", {{5, 0}, {7, 0}, {7, 2}, {6.999, 2.001}}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ConvexPieces, CornerFlattenedByFloatRoundingIsRemoved) {
+  // 1e-6 above 100 is a real corner in double but below a float step there.
+  const Pieces pieces = eng::ConvexPieces(PathsD{{{0, 100}, {1, 100}, {2, 100.000001}, {2, 101}, {0, 101}}});
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0].size(), 4u);
+  ExpectWellFormed(pieces, 8);
+}
 
 TEST(ConvexPieces, MinAreaIsChosenByTheCaller) {
   const PathsD small{Rect(0, 0, 0.1, 0.1)};
