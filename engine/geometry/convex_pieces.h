@@ -4,8 +4,9 @@
 //
 // Each piece is counter-clockwise in float coordinates with every corner a strict left turn (collinear points
 // removed). A piece is dropped when its area is below minArea (or Box2D's epsilon), when an edge is shorter than
-// 0.5 * b2_linearSlop, or when fewer than 3 points stay apart after Box2D's welding at that distance; Box2D's
-// polygon shape would reject it. maxVertices below 3 is clamped to 3 with a logged error.
+// 0.5 * b2_linearSlop, or when fewer than 3 points stay apart after Box2D's welding at that distance, so a kept
+// piece is exactly the polygon b2PolygonShape::Set builds (it would weld a short edge away, and assert on the rest).
+// maxVertices below 3 is clamped to 3 with a logged error.
 // Input paths are skipped as for Triangulate.
 #include <vector>
 
