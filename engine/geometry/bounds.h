@@ -1,0 +1,25 @@
+#pragma once
+// Axis-aligned bounds of paths. Bounds are closed: boxes that only touch overlap.
+#include <limits>
+
+#include "engine/geometry/path.h"
+
+namespace eng {
+
+struct Bounds {
+  // Default bounds are empty (inverted), so growing them by any point gives that point.
+  double minX = std::numeric_limits<double>::infinity();
+  double minY = std::numeric_limits<double>::infinity();
+  double maxX = -std::numeric_limits<double>::infinity();
+  double maxY = -std::numeric_limits<double>::infinity();
+
+  bool empty() const { return !(minX <= maxX && minY <= maxY); }
+  // False when either side is empty.
+  bool Overlaps(const Bounds& other) const;
+};
+
+// Covers every point of each path, whatever its length; a path with a NaN coordinate is left out.
+Bounds GetBounds(const PathD& path);
+Bounds GetBounds(const PathsD& paths);
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include "engine/geometry/convex_pieces.h"
+
+#include <limits>
+
+#include <box2d/b2_common.h>
+
+#include "engine/core/log.h"
+#include "engine/geometry/convex_merge.h"
+#include "engine/geometry/tessellator.h"
+
+namespace eng {
+namespace {
+
+// Box2D welds polygon points closer than this (b2PolygonShape::Set), in float.
+constexpr float kWeldDistance = 0.5f * b2_linearSlop;
+
+double TwiceCross(Vector2 a, Vector2 b, Vector2 c) {
+  return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{c.x} - a.x) * (double{b.y} - a.y);
+}
+
+// Rounding to float can flatten or flip a corner that was barely convex in double: such corners go, re-testing the
+// neighbours of each one removed.
+void KeepStrictCorners(std::vector<Vector2>& ring) {
+  std::size_t k = 0, goodInARow = 0;
+  while (ring.size() >= 3 && goodInARow < ring.size()) {
+    const std::size_t n = ring.size();
+    k %= n;
+    if (TwiceCross(ring[(k + n - 1) % n], ring[k], ring[(k + 1) % n]) <= 0.0) {
+      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
+      goodInARow = 0;
+      if (k > 0) --k;
+    } else {
+      ++k;
+      ++goodInARow;
+    }
+  }
+}
+
+float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude(); }
+
+// The checks b2PolygonShape::Set and its centroid computation make, so a kept piece always becomes that polygon.
+bool Box2DAccepts(const std::vector<Vector2>& piece, double minArea) {
+  const std::size_t n = piece.size();
+  if (n < 3) return false;
+  const float weld = kWeldDistance * kWeldDistance;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (DistanceSquared(piece[k], piece[(k + 1) % n]) < weld) return false;
+  }
+  std::size_t distinct = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    bool unique = true;
+    for (std::size_t j = 0; j < k && unique; ++j) unique = DistanceSquared(piece[k], piece[j]) >= weld;
+    distinct += unique ? 1 : 0;
+  }
+  if (distinct < 3) return false;
+  double twice = 0.0;
+  for (std::size_t k = 1; k + 1 < n; ++k) twice += TwiceCross(piece[0], piece[k], piece[k + 1]);
+  const double area = twice * 0.5;
+  return area >= minArea && area > b2_epsilon;
+}
+
+}  // namespace
+
+std::vector<std::vector<Vector2>> ConvexPieces(const PathsD& paths, int maxVertices, double minArea, FillRule rule) {
+  if (maxVertices < 3) {
+    Log::ErrorF("Geometry convex pieces: maxVertices {} is below 3, clamped", maxVertices);
+    maxVertices = 3;
+  }
+  std::vector<std::vector<Vector2>> pieces;
+  thread_local geometry_detail::Tessellation tessellation;
+  if (!geometry_detail::Tessellate(paths, rule, std::numeric_limits<float>::max(), "Geometry convex pieces",
+                                   tessellation)) {
+    return pieces;
+  }
+  const auto& v = tessellation.vertices;
+  for (const auto& polygon : geometry_detail::MergeConvex(tessellation, maxVertices)) {
+    std::vector<Vector2> piece;
+    piece.reserve(polygon.size());
+    for (int index : polygon) piece.push_back({static_cast<float>(v[index].x), static_cast<float>(v[index].y)});
+    KeepStrictCorners(piece);
+    if (Box2DAccepts(piece, minArea)) pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+}  // namespace eng
