@@ -38,25 +38,26 @@ void KeepStrictCorners(std::vector<Vector2>& ring) {
 
 float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude(); }
 
-// The checks b2PolygonShape::Set and its centroid computation make, so a kept piece always becomes that polygon.
-bool Box2DAccepts(const std::vector<Vector2>& piece, double minArea) {
-  const std::size_t n = piece.size();
-  if (n < 3) return false;
+// Welds neighbouring points closer than Box2D's weld distance (as b2PolygonShape::Set would), then makes the checks
+// Set and its centroid computation make, so a kept piece always becomes that polygon. False drops the piece.
+bool WeldForBox2D(std::vector<Vector2>& piece, double minArea) {
   const float weld = kWeldDistance * kWeldDistance;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (DistanceSquared(piece[k], piece[(k + 1) % n]) < weld) return false;
+  std::vector<Vector2> welded;
+  welded.reserve(piece.size());
+  for (const Vector2& p : piece) {
+    if (welded.empty() || DistanceSquared(p, welded.back()) >= weld) welded.push_back(p);
   }
-  std::size_t distinct = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    bool unique = true;
-    for (std::size_t j = 0; j < k && unique; ++j) unique = DistanceSquared(piece[k], piece[j]) >= weld;
-    distinct += unique ? 1 : 0;
-  }
-  if (distinct < 3) return false;
+  while (welded.size() > 1 && DistanceSquared(welded.front(), welded.back()) < weld) welded.pop_back();
+  if (welded.size() < 3) return false;
+  KeepStrictCorners(welded);
+  const std::size_t n = welded.size();
+  if (n < 3) return false;
   double twice = 0.0;
-  for (std::size_t k = 1; k + 1 < n; ++k) twice += TwiceCross(piece[0], piece[k], piece[k + 1]);
+  for (std::size_t k = 1; k + 1 < n; ++k) twice += TwiceCross(welded[0], welded[k], welded[k + 1]);
   const double area = twice * 0.5;
-  return area >= minArea && area > b2_epsilon;
+  if (area < minArea || area <= b2_epsilon) return false;
+  piece = std::move(welded);
+  return true;
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ std::vector<std::vector<Vector2>> ConvexPieces(const PathsD& paths, int maxVerti
     piece.reserve(polygon.size());
     for (int index : polygon) piece.push_back({static_cast<float>(v[index].x), static_cast<float>(v[index].y)});
     KeepStrictCorners(piece);
-    if (Box2DAccepts(piece, minArea)) pieces.push_back(std::move(piece));
+    if (WeldForBox2D(piece, minArea)) pieces.push_back(std::move(piece));
   }
   return pieces;
 }

@@ -136,10 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // Area 0.005 is plenty, but Box2D would weld the 0.001 edge away.
                       SliverCase{"ShortEdge", {{5, 0}, {5.001, 0}, {5, 10}}},
                       SliverCase{"Collinear", {{5, 0}, {6, 0}, {7, 0}}},
-                      SliverCase{"AllWithinWeldDistance", {{5, 0}, {5.002, 0}, {5.001, 0.002}}},
-                      // Box2D would weld this quad into a triangle; a short edge drops the piece all the same.
-                      SliverCase{"QuadWithShortEdge", {{5, 0}, {7, 0}, {7, 2}, {6.999, 2.001}}}),
+                      SliverCase{"AllWithinWeldDistance", {{5, 0}, {5.002, 0}, {5.001, 0.002}}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ConvexPieces, ShortEdgeIsWeldedAndThePieceKept) {
+  // Box2D welds the 0.0014 edge, so the quad becomes the triangle it would build: no hole in the collider.
+  const Pieces pieces = eng::ConvexPieces(PathsD{{{5, 0}, {7, 0}, {7, 2}, {6.999, 2.001}}});
+  ExpectWellFormed(pieces, 8);
+  EXPECT_NEAR(TotalArea(pieces), 2.0, 0.01);
+}
 
 TEST(ConvexPieces, CornerFlattenedByFloatRoundingIsRemoved) {
   // 1e-6 above 100 is a real corner in double but below a float step there.
