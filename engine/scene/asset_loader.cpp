@@ -253,6 +253,8 @@ void AssetLoader::ResetForTests() {
   }
   s.hookedEngine = nullptr;
   s.hookId = 0;
+  // Callbacks often hold copies of their own handle; dropping them breaks that cycle.
+  for (const OperationPtr& operation : s.scheduled) operation->callbacks.clear();
   s.scheduled.clear();
   s.instances.clear();
   s.cache.clear();

@@ -31,10 +31,12 @@ void ConfigObjectRegistry::Add(ConfigObjectType entry) {
   const auto named = r.byName.find(entry.name);
   if (named != r.byName.end() && named->second.type == entry.type) return;
   if (named != r.byName.end()) {
-    throw std::logic_error(fmt::format("configuration type name '{}' is already registered for another type", entry.name));
+    throw std::logic_error(
+        fmt::format("configuration type name '{}' is already registered for another type", entry.name));
   }
   if (const auto typed = r.nameOfType.find(entry.type); typed != r.nameOfType.end()) {
-    throw std::logic_error(fmt::format("configuration type '{}' is already registered as '{}'", entry.name, typed->second));
+    throw std::logic_error(
+        fmt::format("configuration type '{}' is already registered as '{}'", entry.name, typed->second));
   }
   r.nameOfType.emplace(entry.type, entry.name);
   std::string key = entry.name;

@@ -81,7 +81,9 @@ class PrefabBuilder {
 
   Ref<Object> Resolve(const std::string& text) const {
     const std::optional<ReferenceText> reference = ParseReferenceText(text);
-    if (!reference) throw std::runtime_error(fmt::format("malformed reference '{}' (expected \"#id\" or \"#id:Type\")", text));
+    if (!reference) {
+      throw std::runtime_error(fmt::format("malformed reference '{}' (expected \"#id\" or \"#id:Type\")", text));
+    }
     const auto it = objects_.find(reference->id);
     if (it == objects_.end()) {
       throw std::runtime_error(

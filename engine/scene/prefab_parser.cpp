@@ -116,7 +116,9 @@ class PrefabParser {
     PrefabComponentData component;
     component.type = type->get<std::string>();
     component.path = path;
-    if (!ComponentRegistry::Find(component.type)) Fail(path, fmt::format("unknown component type '{}'", component.type));
+    if (!ComponentRegistry::Find(component.type)) {
+      Fail(path, fmt::format("unknown component type '{}'", component.type));
+    }
     if (const auto enabled = node.find("enabled"); enabled != node.end()) {
       if (!enabled->is_boolean()) {
         Fail(Member(path, "enabled"), fmt::format("expected true or false, got {}", enabled->type_name()));

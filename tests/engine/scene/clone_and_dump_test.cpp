@@ -85,7 +85,7 @@ TEST_F(CloneTest, HooksRunAfterTheWholeCloneIsWired) {
 
 TEST_F(CloneTest, KeepsActivityAndEnabledFlags) {
   GameObject* original = Build(R"({"name": "o", "components": [{"type": "Probe", "enabled": false}],
-                                   "children": [{"name": "off", "active": false, "components": [{"type": "Probe"}]}]})");
+      "children": [{"name": "off", "active": false, "components": [{"type": "Probe"}]}]})");
   scenetest::trace.clear();
   GameObject* clone = eng::Instantiate(original);
   EXPECT_FALSE(clone->GetComponent<Probe>()->enabled());
@@ -129,7 +129,9 @@ TEST_F(CloneTest, CloningUnderItselfCopiesTheTreeOnce) {
   EXPECT_EQ(original->transform()->childCount(), 2);
 }
 
-TEST_F(CloneTest, NullOriginalThrows) { EXPECT_THROW(eng::Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument); }
+TEST_F(CloneTest, NullOriginalThrows) {
+  EXPECT_THROW(eng::Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument);
+}
 
 // ---------------------------------------------------------------- dump
 

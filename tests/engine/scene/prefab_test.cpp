@@ -36,7 +36,8 @@ TEST_F(PrefabTest, LoadsEveryFieldKind) {
   GameObject* root = Build(R"({
     "id": 1, "name": "Root", "layer": 3, "position": [1, 2, 3], "rotation": [0, 0, 90], "scale": [2, 2, 1],
     "components": [{
-      "type": "Everything", "flag": true, "small": -7, "ushort": 65535, "big": -9000000000, "ubig": 18000000000000000000,
+      "type": "Everything", "flag": true, "small": -7, "ushort": 65535, "big": -9000000000,
+      "ubig": 18000000000000000000,
       "speed": 0.25, "precise": 0.1, "label": "hero", "mood": "Angry",
       "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4], "color": [0.5, 0.25, 1, 1], "rect": [1, 2, 30, 40],
       "rotation": [0, 0, 0.7071068, 0.7071068],
@@ -256,10 +257,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "prefabs/test.json: components[0].v3[1]: expected a number, got string"},
         MalformedCase{"unknown enum member", R"({"components": [{"type": "Everything", "mood": "Sleepy"}]})",
                       "prefabs/test.json: components[0].mood: 'Sleepy' is not a member of Mood"},
-        MalformedCase{"unresolvable reference", R"({"children": [{"components": [{"type": "Probe", "watched": "#9"}]}]})",
+        MalformedCase{"unresolvable reference",
+                      R"({"children": [{"components": [{"type": "Probe", "watched": "#9"}]}]})",
                       "prefabs/test.json: children[0].components[0].watched: unresolvable reference '#9': no object "
                       "with id 9 in this file"},
-        MalformedCase{"missing component", R"({"id": 4, "name": "n", "components": [{"type": "Probe", "watched": "#4:Everything"}]})",
+        MalformedCase{"missing component",
+                      R"({"id": 4, "name": "n", "components": [{"type": "Probe", "watched": "#4:Everything"}]})",
                       "prefabs/test.json: components[0].watched: unresolvable reference '#4:Everything': object 4 "
                       "('n') has no Everything component"},
         MalformedCase{"reference of the wrong type",
