@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
+#include "engine/scene/asset_error.h"
+#include "engine/scene/scene_loader.h"
 
 namespace lumenfold {
 void RegisterGameTypes();
@@ -16,6 +18,12 @@ int main(int, char**) {
     lumenfold::RegisterGameTypes();
     eng::Window window("Lumenfold", 1280, 720);
     eng::Engine engine;
+    try {
+      eng::SceneLoader::LoadStartScene();
+    } catch (const eng::AssetError& e) {
+      // A broken start scene is reported; the loop still runs so the window can be closed normally.
+      eng::Log::Error(e.what());
+    }
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine.quitRequested()) {

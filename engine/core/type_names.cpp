@@ -101,6 +101,16 @@ const std::string* FindEnumName(std::type_index type, int64_t value) {
   return member == members->second.end() ? nullptr : &member->second;
 }
 
+const int64_t* FindEnumValue(std::type_index type, std::string_view name) {
+  const auto& table = EnumTable();
+  const auto members = table.find(type);
+  if (members == table.end()) return nullptr;
+  for (const auto& [value, member] : members->second) {
+    if (member == name) return &value;
+  }
+  return nullptr;
+}
+
 }  // namespace type_names_detail
 
 const std::string& ShortTypeName(const std::type_info& type) { return Lookup(type).shortName; }

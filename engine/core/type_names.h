@@ -3,7 +3,9 @@
 // read names from here: registered names first, otherwise the demangled C++ name.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -17,6 +19,8 @@ void RegisterTypeName(std::type_index type, std::string shortName, std::string f
 // keeps them distinct).
 void RegisterEnumName(std::type_index type, int64_t value, const char* name);
 const std::string* FindEnumName(std::type_index type, int64_t value);
+// The first registered value with this member name, if any (data files name enum members).
+const int64_t* FindEnumValue(std::type_index type, std::string_view name);
 
 template <class E>
 int64_t EnumKey(E value) {
@@ -64,6 +68,16 @@ std::string EnumName(E value) {
   }
   // Unary + promotes character-sized underlying types so they print as numbers.
   return std::to_string(+static_cast<std::underlying_type_t<E>>(value));
+}
+
+// The member registered under this name; nullopt when no member of E has it.
+template <class E>
+std::optional<E> EnumFromName(std::string_view name) {
+  static_assert(std::is_enum_v<E>);
+  const int64_t* key = type_names_detail::FindEnumValue(typeid(E), name);
+  if (key == nullptr) return std::nullopt;
+  using U = std::underlying_type_t<E>;
+  return static_cast<E>(static_cast<U>(*key));
 }
 
 }  // namespace eng

@@ -1,0 +1,264 @@
+#include "engine/scene/asset_loader.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/reset_hooks.h"
+#include "engine/core/time.h"
+#include "engine/core/type_names.h"
+#include "engine/scene/asset_error.h"
+#include "engine/scene/asset_file.h"
+#include "engine/scene/asset_paths.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/prefab_asset.h"
+#include "engine/scene/text_asset.h"
+
+namespace eng {
+namespace {
+
+using asset_detail::Operation;
+using OperationPtr = std::shared_ptr<Operation>;
+
+struct CacheEntry {
+  std::unique_ptr<Object> asset;
+  int holders = 0;
+};
+
+struct Instance {
+  const void* address;  // compared only: the object may be gone
+  Ref<GameObject> object;
+  OperationPtr operation;
+};
+
+struct LoaderState {
+  LoaderState() {
+    loaders[typeid(PrefabAsset)] = [](const std::filesystem::path& file, const std::string& fileName) {
+      return std::unique_ptr<Object>(PrefabAsset::LoadFile(file, fileName));
+    };
+    loaders[typeid(TextAsset)] = [](const std::filesystem::path& file, const std::string& fileName) {
+      return std::unique_ptr<Object>(
+          std::make_unique<TextAsset>(std::filesystem::path(fileName).stem().string(), ReadAssetFile(file, fileName)));
+    };
+  }
+
+  // Configuration: kept across resets.
+  std::unordered_map<std::type_index, AssetLoader::FileLoader> loaders;
+
+  std::map<std::pair<std::string, std::type_index>, CacheEntry> cache;
+  std::vector<OperationPtr> scheduled;  // in start order
+  std::vector<Instance> instances;
+  int delayFrames = 1;
+  Engine* hookedEngine = nullptr;
+  int hookId = 0;
+};
+
+LoaderState& state() {
+  static LoaderState instance;
+  return instance;
+}
+
+void CompleteDue();
+
+void EnsureStageHook() {
+  LoaderState& s = state();
+  Engine& engine = Engine::Current();
+  if (s.hookedEngine == &engine) return;
+  s.hookedEngine = &engine;
+  s.hookId = engine.AddStageHook(Stage::AssetCompletion, [] { CompleteDue(); });
+}
+
+void Schedule(const OperationPtr& operation, int delayFrames) {
+  if (operation->scheduled) return;
+  EnsureStageHook();
+  operation->scheduled = true;
+  operation->dueFrame = Time::frameCount() + delayFrames;
+  state().scheduled.push_back(operation);
+}
+
+Object* Acquire(const std::string& address, const std::type_info& type) {
+  LoaderState& s = state();
+  const auto key = std::make_pair(address, std::type_index(type));
+  if (const auto it = s.cache.find(key); it != s.cache.end()) {
+    ++it->second.holders;
+    return it->second.asset.get();
+  }
+  const Catalog& catalog = Catalog::Current();
+  const std::string* path = catalog.PathOf(address);
+  if (!path) throw AssetError(fmt::format("unknown asset address '{}' (not in {})", address, Catalog::kFileName));
+  const auto loader = s.loaders.find(type);
+  if (loader == s.loaders.end()) {
+    throw AssetError(fmt::format("{}: no loader for assets of type {}", *path, ShortTypeName(type)));
+  }
+  std::unique_ptr<Object> asset = loader->second(AssetPaths::Root() / *path, *path);
+  if (!asset) throw AssetError(fmt::format("{}: the loader produced nothing", *path));
+  Object* raw = asset.get();
+  s.cache.emplace(key, CacheEntry{std::move(asset), 1});
+  return raw;
+}
+
+void Unhold(const std::string& address, std::type_index type) {
+  LoaderState& s = state();
+  const auto it = s.cache.find(std::make_pair(address, type));
+  if (it == s.cache.end()) return;
+  if (--it->second.holders <= 0) s.cache.erase(it);
+}
+
+void DoWork(Operation& operation) {
+  if (operation.kind == Operation::Kind::Load) {
+    operation.result = Ref<Object>(Acquire(operation.address, *operation.typeInfo));
+    operation.holdsAsset = true;
+    return;
+  }
+  Transform* parent = operation.parent.get();
+  if (operation.hasParent && !parent) {
+    throw AssetError(fmt::format("cannot instantiate '{}': its parent was destroyed", operation.address));
+  }
+  auto* prefab = static_cast<PrefabAsset*>(Acquire(operation.address, typeid(PrefabAsset)));
+  operation.holdsAsset = true;
+  GameObject* instance = Instantiate(*prefab, parent, operation.worldPositionStays);
+  operation.result = Ref<Object>(instance);
+}
+
+void Complete(const OperationPtr& operation) {
+  if (!operation->released) {
+    try {
+      DoWork(*operation);
+      operation->status = AssetStatus::Succeeded;
+      if (operation->kind == Operation::Kind::Instantiate) {
+        auto* instance = static_cast<GameObject*>(operation->result.get());
+        state().instances.push_back(Instance{instance, Ref<GameObject>(instance), operation});
+      }
+    } catch (const std::exception& e) {
+      if (operation->holdsAsset) Unhold(operation->address, operation->type);
+      operation->holdsAsset = false;
+      operation->result.reset();
+      operation->status = AssetStatus::Failed;
+      operation->error = e.what();
+      Log::Error(operation->error);
+    }
+  }
+  operation->done = true;
+}
+
+void CompleteDue() {
+  LoaderState& s = state();
+  const long long frame = Time::frameCount();
+  std::vector<OperationPtr> due;
+  std::vector<OperationPtr> later;
+  for (OperationPtr& operation : s.scheduled) {
+    (operation->dueFrame <= frame ? due : later).push_back(std::move(operation));
+  }
+  s.scheduled = std::move(later);
+
+  // A throwing callback ends only itself: the others still run here, so no routine sees a handle done before its
+  // callbacks ran. The exceptions then go to the stage boundary in order.
+  std::vector<std::exception_ptr> failures;
+  for (const OperationPtr& operation : due) {
+    operation->scheduled = false;
+    if (!operation->done) Complete(operation);
+    auto callbacks = std::move(operation->callbacks);
+    operation->callbacks.clear();
+    for (const auto& callback : callbacks) {
+      try {
+        callback(operation);
+      } catch (...) {
+        failures.push_back(std::current_exception());
+      }
+    }
+  }
+  if (failures.empty()) return;
+  for (std::size_t i = 0; i + 1 < failures.size(); ++i) {
+    World::Guarded([&] { std::rethrow_exception(failures[i]); });
+  }
+  std::rethrow_exception(failures.back());
+}
+
+const bool registered = [] {
+  RegisterResetHook([] { AssetLoader::ResetForTests(); });
+  return true;
+}();
+
+}  // namespace
+
+namespace asset_detail {
+void ScheduleCallbacks(const std::shared_ptr<Operation>& operation) { Schedule(operation, 1); }
+}  // namespace asset_detail
+
+std::shared_ptr<Operation> AssetLoader::StartLoad(std::string address, const std::type_info& type) {
+  auto operation = std::make_shared<Operation>();
+  operation->kind = Operation::Kind::Load;
+  operation->address = std::move(address);
+  operation->type = type;
+  operation->typeInfo = &type;
+  Schedule(operation, state().delayFrames);
+  return operation;
+}
+
+AssetHandle<GameObject> AssetLoader::InstantiateAsync(std::string address, Transform* parent,
+                                                      bool worldPositionStays) {
+  auto operation = std::make_shared<Operation>();
+  operation->kind = Operation::Kind::Instantiate;
+  operation->address = std::move(address);
+  operation->type = typeid(PrefabAsset);
+  operation->typeInfo = &typeid(PrefabAsset);
+  operation->parent = Ref<Transform>(parent);
+  operation->hasParent = parent != nullptr;
+  operation->worldPositionStays = worldPositionStays;
+  Schedule(operation, state().delayFrames);
+  return AssetHandle<GameObject>(operation);
+}
+
+void AssetLoader::ReleaseOperation(const std::shared_ptr<Operation>& operation) {
+  if (!operation || operation->released) return;
+  operation->released = true;
+  if (operation->kind == Operation::Kind::Instantiate) {
+    auto& instances = state().instances;
+    std::erase_if(instances, [&](const Instance& i) { return i.operation == operation; });
+    if (auto* instance = static_cast<GameObject*>(operation->result.get())) instance->world().Destroy(instance);
+  }
+  if (operation->holdsAsset) Unhold(operation->address, operation->type);
+  operation->holdsAsset = false;
+  operation->result.reset();
+}
+
+bool AssetLoader::ReleaseInstance(GameObject* instance) {
+  if (!instance) return false;
+  auto& instances = state().instances;
+  const auto it = std::find_if(instances.begin(), instances.end(),
+                               [&](const Instance& i) { return i.address == static_cast<const void*>(instance); });
+  if (it == instances.end()) return false;
+  const OperationPtr operation = it->operation;
+  ReleaseOperation(operation);
+  return true;
+}
+
+void AssetLoader::RegisterLoader(std::type_index type, FileLoader loader) {
+  state().loaders[type] = std::move(loader);
+}
+
+void AssetLoader::SetCompletionDelayFramesForTests(int frames) { state().delayFrames = std::max(1, frames); }
+
+void AssetLoader::ResetForTests() {
+  LoaderState& s = state();
+  if (s.hookedEngine && Engine::HasCurrent() && &Engine::Current() == s.hookedEngine) {
+    s.hookedEngine->RemoveStageHook(s.hookId);
+  }
+  s.hookedEngine = nullptr;
+  s.hookId = 0;
+  // Callbacks often hold copies of their own handle; dropping them breaks that cycle.
+  for (const OperationPtr& operation : s.scheduled) operation->callbacks.clear();
+  s.scheduled.clear();
+  s.instances.clear();
+  s.cache.clear();
+  s.delayFrames = 1;
+}
+
+}  // namespace eng

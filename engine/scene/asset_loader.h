@@ -1,0 +1,61 @@
+#pragma once
+// Loads and instantiates assets by catalog address, asynchronously. An operation never completes inside the call
+// that started it: by default it completes at the next frame's asset-completion stage, where its callbacks run.
+// Loaded assets belong to the loader, counted per address and type: a file is read once while any handle holds it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+
+#include "engine/core/game_object.h"
+#include "engine/scene/asset_handle.h"
+
+namespace eng {
+
+class AssetLoader {
+ public:
+  // Reads one file into an asset; throws AssetError naming `fileName` (the path relative to the asset root).
+  using FileLoader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file,
+                                                           const std::string& fileName)>;
+
+  // T is PrefabAsset, TextAsset, or any type registered through RegisterAssetType.
+  template <class T>
+  static AssetHandle<T> LoadAssetAsync(std::string address) {
+    static_assert(std::is_base_of_v<Object, T>, "assets are engine objects");
+    return AssetHandle<T>(StartLoad(std::move(address), typeid(T)));
+  }
+
+  // The prefab at `address`, placed locally under `parent` (world placement with worldPositionStays). Fails when
+  // a given parent is destroyed before the operation completes.
+  static AssetHandle<GameObject> InstantiateAsync(std::string address, Transform* parent = nullptr,
+                                                  bool worldPositionStays = false);
+
+  // Every copy of the handle becomes invalid; the asset is freed when no handle holds it. Releasing an
+  // instantiation destroys its instance (at the end of the frame) unless it is already gone.
+  template <class T>
+  static void Release(const AssetHandle<T>& handle) {
+    ReleaseOperation(handle.operation());
+  }
+  // Destroys an instance made by InstantiateAsync and releases its handle. Harmless when the object is already
+  // destroyed (the pointer is only compared, never followed then). False when the loader did not make the object.
+  static bool ReleaseInstance(GameObject* instance);
+
+  template <class T>
+  static void RegisterAssetType(FileLoader loader) {
+    RegisterLoader(typeid(T), std::move(loader));
+  }
+
+  // Completion after `frames` frames (at least 1) instead of the next frame.
+  static void SetCompletionDelayFramesForTests(int frames);
+  // Drops every operation and loaded asset; registered asset types stay.
+  static void ResetForTests();
+
+ private:
+  static std::shared_ptr<asset_detail::Operation> StartLoad(std::string address, const std::type_info& type);
+  static void ReleaseOperation(const std::shared_ptr<asset_detail::Operation>& operation);
+  static void RegisterLoader(std::type_index type, FileLoader loader);
+};
+
+}  // namespace eng
