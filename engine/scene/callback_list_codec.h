@@ -28,18 +28,12 @@ struct FieldCodec<CallbackList<A...>> {
 
   static nlohmann::json Dump(const CallbackList<A...>& value, const FieldDumpContext& context) {
     const RefNamer namer = [&context](const Object* object) { return context.Name(object); };
-    return PersistentCallsToJson(Calls(value), namer);
+    return PersistentCallsToJson(value.persistentCalls(), namer);
   }
 
   static void Clone(const CallbackList<A...>& source, CallbackList<A...>& target, const FieldCloneContext& context) {
-    target.persistentCalls() = Calls(source);
+    target.persistentCalls() = source.persistentCalls();
     RemapReferences(target.persistentCalls(), [&context](const Ref<Object>& ref) { return context.Map(ref); });
-  }
-
- private:
-  // persistentCalls() is the list's one accessor; reading through it does not change the list.
-  static std::vector<PersistentCall>& Calls(const CallbackList<A...>& list) {
-    return const_cast<CallbackList<A...>&>(list).persistentCalls();
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/type_names.h"
+#include "engine/scene/callback_list_codec.h"
 #include "engine/scene/field_codecs.h"
 
 namespace eng {

@@ -276,6 +276,32 @@ struct FieldCodec<std::vector<T, A>> {
   }
 };
 
+// An optional value: null in the file (or left out) is none.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static void Load(const nlohmann::json& in, std::optional<T>& value, FieldLoadContext& context) {
+    if (in.is_null()) {
+      value.reset();
+      return;
+    }
+    T loaded{};
+    FieldCodec<T>::Load(in, loaded, context);
+    value = std::move(loaded);
+  }
+  static nlohmann::json Dump(const std::optional<T>& value, const FieldDumpContext& context) {
+    return value ? FieldCodec<T>::Dump(*value, context) : nlohmann::json();
+  }
+  static void Clone(const std::optional<T>& source, std::optional<T>& target, const FieldCloneContext& context) {
+    if (!source) {
+      target.reset();
+      return;
+    }
+    T copy{};
+    CloneField<T>(*source, copy, context);
+    target = std::move(copy);
+  }
+};
+
 // A nested record: a JSON object of its visited fields.
 template <class R>
   requires(VisitableRecord<R> && !std::is_convertible_v<R*, Object*>)
