@@ -35,7 +35,7 @@ class ArchiveManager {
   // Decode-merges the stored bytes of the message's type into it (nothing stored: left as is),
   // then calls OnDeserialize. Does not hold the message. False when the stored bytes do not
   // decode: logged with the key, the message keeps the whole fields before the fault, and
-  // OnDeserialize is not called.
+  // OnDeserialize is not called. Throws std::invalid_argument for a null message.
   static bool LoadData(IUserArchiveData& data);
   template <UserArchiveMessage M>
   static bool LoadData(const std::shared_ptr<M>& message) {
