@@ -15,9 +15,11 @@ namespace fsm_probes {
 
 enum class Id { A, B, C, D, Missing };
 
-inline void RegisterIdNames() {
+// Registered before any test runs, so logs read the same whichever test a process runs alone.
+inline const bool kIdNamesRegistered = [] {
   eng::RegisterEnumNames<Id>({{Id::A, "A"}, {Id::B, "B"}, {Id::C, "C"}, {Id::D, "D"}, {Id::Missing, "Missing"}});
-}
+  return true;
+}();
 
 using Log = std::vector<std::string>;
 

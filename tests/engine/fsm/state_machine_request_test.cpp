@@ -36,10 +36,7 @@ struct RequestCase {
   bool pending;
 };
 
-class StateMachineRequest : public testing::TestWithParam<RequestCase> {
- protected:
-  void SetUp() override { fsm_probes::RegisterIdNames(); }
-};
+class StateMachineRequest : public testing::TestWithParam<RequestCase> {};
 
 TEST_P(StateMachineRequest, ChangesOrWaitsAsTheActiveStateAllows) {
   const RequestCase& c = GetParam();
@@ -110,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
 class StateMachineErrors : public testing::Test {
  protected:
   void SetUp() override {
-    fsm_probes::RegisterIdNames();
     machine.AddState(Id::A, std::make_unique<State>(log));
     machine.AddState(Id::B, std::make_unique<State>(log, /*needsExitTime=*/true));
   }

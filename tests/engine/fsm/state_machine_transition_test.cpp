@@ -41,10 +41,7 @@ struct LogicCase {
   bool pending = false;
 };
 
-class StateMachineLogic : public testing::TestWithParam<LogicCase> {
- protected:
-  void SetUp() override { fsm_probes::RegisterIdNames(); }
-};
+class StateMachineLogic : public testing::TestWithParam<LogicCase> {};
 
 TEST_P(StateMachineLogic, OneStepTriesTransitionsInOrderThenRunsTheActiveState) {
   const LogicCase& c = GetParam();
@@ -140,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LogicCase>& info) { return std::string(info.param.name); });
 
 TEST(StateMachineStart, EntersTheStartStateThenItsTransitionsThenTheFromAnyOnes) {
-  fsm_probes::RegisterIdNames();
   Log log;
   StateMachine<Id> machine;
   machine.AddState(Id::A, std::make_unique<State>(log, false, /*isGhostState=*/true));
@@ -224,7 +220,6 @@ TEST(StateMachineStart, FromAnyStreakMovesOnlyInStepsThatReachIt) {
 }
 
 TEST(StateMachineTransitionActions, RunAroundTheChangeWhenItHappensNotWhenItIsRequested) {
-  fsm_probes::RegisterIdNames();
   Log log;
   StateMachine<Id> machine;
   machine.AddState(Id::A, std::make_unique<State>(log, /*needsExitTime=*/true));
