@@ -16,26 +16,26 @@ using fsm_probes::Log;
 using fsm_probes::LoggedTransition;
 using State = fsm_probes::RecordingState<Id>;
 
-struct StateSpec {
+struct StateSetup {
   Id id;
   bool needsExitTime = false;
   bool isGhostState = false;
 };
 
-struct TransitionSpec {
+struct TransitionSetup {
   bool fromAny;
   Id from;
   Id to;
   bool holds;
 };
 
-TransitionSpec Direct(Id from, Id to, bool holds) { return {false, from, to, holds}; }
-TransitionSpec FromAny(Id to, bool holds) { return {true, Id::A, to, holds}; }
+TransitionSetup Direct(Id from, Id to, bool holds) { return {false, from, to, holds}; }
+TransitionSetup FromAny(Id to, bool holds) { return {true, Id::A, to, holds}; }
 
 struct LogicCase {
   const char* name;
-  std::vector<StateSpec> states;  // the first one starts
-  std::vector<TransitionSpec> transitions;
+  std::vector<StateSetup> states;  // the first one starts
+  std::vector<TransitionSetup> transitions;
   Log log;  // one logic step
   Id active;
   bool pending = false;
@@ -47,10 +47,10 @@ TEST_P(StateMachineLogic, OneStepTriesTransitionsInOrderThenRunsTheActiveState) 
   const LogicCase& c = GetParam();
   Log log;
   StateMachine<Id> machine;
-  for (const StateSpec& s : c.states) {
+  for (const StateSetup& s : c.states) {
     machine.AddState(s.id, std::make_unique<State>(log, s.needsExitTime, s.isGhostState));
   }
-  for (const TransitionSpec& t : c.transitions) {
+  for (const TransitionSetup& t : c.transitions) {
     if (t.fromAny) machine.AddTransitionFromAny(LoggedTransition(log, t.from, t.to, t.holds, true));
     else machine.AddTransition(LoggedTransition(log, t.from, t.to, t.holds));
   }
@@ -64,7 +64,7 @@ TEST_P(StateMachineLogic, OneStepTriesTransitionsInOrderThenRunsTheActiveState) 
   EXPECT_EQ(machine.HasPendingTransition(), c.pending);
 }
 
-const std::vector<StateSpec> kPlain = {{Id::A}, {Id::B}, {Id::C}, {Id::D}};
+const std::vector<StateSetup> kPlain = {{Id::A}, {Id::B}, {Id::C}, {Id::D}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateMachineLogic,
