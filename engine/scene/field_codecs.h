@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/animation_curve.h"
+#include "engine/core/animation_curve_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/quaternion.h"
@@ -300,6 +302,19 @@ struct FieldCodec<std::optional<T>> {
     CloneField<T>(*source, copy, context);
     target = std::move(copy);
   }
+};
+
+// A keyframed curve: {"keys": [[time, value, inTangent, outTangent], ...]}.
+template <>
+struct FieldCodec<AnimationCurve> {
+  static void Load(const nlohmann::json& in, AnimationCurve& value, FieldLoadContext& context) {
+    try {
+      value = CurveFromJson(in);
+    } catch (const std::runtime_error& e) {
+      context.Fail(e.what());
+    }
+  }
+  static nlohmann::json Dump(const AnimationCurve& value, const FieldDumpContext&) { return CurveToJson(value); }
 };
 
 // A nested record: a JSON object of its visited fields.
