@@ -1,4 +1,8 @@
-// Registers the game's component types and names with the engine.
+// Registers the game's component types, configuration types and callable methods with the engine.
+#include "core/core_types.h"
+
 namespace lumenfold {
-void RegisterGameTypes() {}
+
+void RegisterGameTypes() { GameLib::RegisterCoreTypes(); }
+
 }  // namespace lumenfold

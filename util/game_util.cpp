@@ -9,6 +9,7 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/wrap.h"
 #include "engine/core/transform.h"
+#include "engine/scene/instantiate.h"
 #include "util/game_screen.h"
 
 namespace GameLib {
@@ -171,6 +172,12 @@ void GameUtil::DestroyAllChildren(eng::Transform* parent, bool immidiate) {
     if (immidiate) eng::DestroyImmediate(child);
     else eng::Destroy(child);
   }
+}
+
+eng::GameObject* GameUtil::Instantiate(eng::GameObject* prototype, eng::Transform* parent) {
+  eng::GameObject* copy = eng::Instantiate(prototype, parent);
+  copy->SetActive(true);
+  return copy;
 }
 
 std::string GameUtil::ColorString(std::string_view str, std::string_view colorString) {

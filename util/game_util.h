@@ -16,6 +16,7 @@
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "util/filtered_list.h"
 
@@ -79,6 +80,14 @@ struct GameUtil {
   // Destroys the object of every child, last child first: at once when immidiate, else at the end of the frame.
   static void DestroyAllChildren(eng::Transform* parent, bool immidiate);
   static std::string ColorString(std::string_view str, std::string_view colorString);
+  // Copies the template under `parent`, makes the copy active and returns it; for a component template, the
+  // matching component of the copy.
+  static eng::GameObject* Instantiate(eng::GameObject* prototype, eng::Transform* parent);
+  template <class T>
+    requires std::is_base_of_v<eng::Component, T>
+  static T* Instantiate(T* prototype, eng::Transform* parent) {
+    return Instantiate(prototype->gameObject(), parent)->template GetComponent<T>();
+  }
 
   // ---- randomness and sequences (the shared random source, except where said)
 

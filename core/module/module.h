@@ -3,6 +3,8 @@
 #include "core/module/i_module.h"
 #include "core/singleton/singleton.h"
 #include "engine/core/routine.h"
+#include "engine/scene/asset_handle.h"
+#include "engine/scene/asset_loader.h"
 
 namespace GameLib {
 
@@ -16,7 +18,11 @@ class Module : public Singleton<T>, public IModule {
   // True once the routine returned by IModule::Load has ended.
   virtual bool IsReady() const { return isReady_; }
 
-  virtual void Unload() {}
+  // Releases the module's asset handle, when it holds a valid one.
+  virtual void Unload() {
+    if (handle.IsValid()) eng::AssetLoader::Release(handle);
+    handle = {};
+  }
   virtual void OnGameStart() {}
   virtual void Serialize() {}
   virtual void Deserialize() {}
@@ -27,6 +33,9 @@ class Module : public Singleton<T>, public IModule {
 
  protected:
   Module() = default;
+
+  // An asset the module loaded for itself (untyped).
+  eng::AssetHandle<eng::Object> handle;
 
   virtual void SetIsReady(bool ready) { isReady_ = ready; }
   // The module's own loading work; a null routine counts as one empty step.

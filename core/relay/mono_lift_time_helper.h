@@ -29,6 +29,8 @@ class MonoLiftTimeHelper : public eng::Behaviour {
   // Drops every code-subscribed handler; the scene lists stay.
   void ClearAction();
   void LogMsg(const std::string& msg);
+  // Copies `prototype` under this object's parent (the root when it has none) and deactivates the copy.
+  void Instantis(eng::GameObject* prototype);
 
   template <class V>
   void Visit(V& v) {

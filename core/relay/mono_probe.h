@@ -16,6 +16,9 @@ class MonoProbe : public eng::Behaviour {
   eng::Event<const eng::Collision2D&> ColliderEnterEvent;
   eng::Event<const eng::Collision2D&> ColliderExitEvent;
 
+  template <class V>
+  void Visit(V&) {}
+
   void OnTriggerEnter2D(eng::Collider2D* other) override { TriggerEnterEvent.Invoke(other); }
   void OnTriggerExit2D(eng::Collider2D* other) override { TriggerExitEvent.Invoke(other); }
   void OnCollisionEnter2D(const eng::Collision2D& collision) override { ColliderEnterEvent.Invoke(collision); }
