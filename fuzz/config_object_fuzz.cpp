@@ -3,19 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/config_object.h"
 #include "fuzz_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = [] {
-    eng::Log::SetEcho(false);
-    eng::Log::SetSink([](const eng::LogRecord&) {});
-    fuzztypes::Register();
-    return true;
-  }();
-  (void)ready;
+  fuzztypes::Prepare();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     (void)eng::ParseConfigObject(text, "fuzz.json");

@@ -5,6 +5,7 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/math/color.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/config_object.h"
@@ -61,9 +62,16 @@ class Settings : public eng::ConfigObject {
   }
 };
 
-inline void Register() {
-  eng::ComponentRegistry::Register<Gadget>("Gadget");
-  eng::ConfigObjectRegistry::Register<Settings>("Settings");
+// Once per process: silences the log (targets feed it garbage on purpose) and registers the types above.
+inline void Prepare() {
+  static const bool ready = [] {
+    eng::Log::SetEcho(false);
+    eng::Log::SetSink([](const eng::LogRecord&) {});
+    eng::ComponentRegistry::Register<Gadget>("Gadget");
+    eng::ConfigObjectRegistry::Register<Settings>("Settings");
+    return true;
+  }();
+  (void)ready;
 }
 
 }  // namespace fuzztypes

@@ -4,20 +4,13 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab_data.h"
 #include "fuzz_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = [] {
-    eng::Log::SetEcho(false);
-    eng::Log::SetSink([](const eng::LogRecord&) {});
-    fuzztypes::Register();
-    return true;
-  }();
-  (void)ready;
+  fuzztypes::Prepare();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     const eng::PrefabData prefab = eng::ParsePrefab(text, "fuzz.json");

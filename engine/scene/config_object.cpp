@@ -1,53 +1,26 @@
 #include "engine/scene/config_object.h"
 
 #include <filesystem>
-#include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/scene/asset_error.h"
 #include "engine/scene/json_text.h"
+#include "engine/scene/type_registry.h"
 
 namespace eng {
 namespace {
 
-// Program configuration, kept across test resets.
-struct Registry {
-  std::map<std::string, ConfigObjectType, std::less<>> byName;
-  std::unordered_map<std::type_index, std::string> nameOfType;
-};
-
-Registry& registry() {
-  static Registry instance;
+TypeRegistry<ConfigObjectType>& registry() {
+  static TypeRegistry<ConfigObjectType> instance("configuration type");
   return instance;
 }
 
 }  // namespace
 
-void ConfigObjectRegistry::Add(ConfigObjectType entry) {
-  Registry& r = registry();
-  const auto named = r.byName.find(entry.name);
-  if (named != r.byName.end() && named->second.type == entry.type) return;
-  if (named != r.byName.end()) {
-    throw std::logic_error(
-        fmt::format("configuration type name '{}' is already registered for another type", entry.name));
-  }
-  if (const auto typed = r.nameOfType.find(entry.type); typed != r.nameOfType.end()) {
-    throw std::logic_error(
-        fmt::format("configuration type '{}' is already registered as '{}'", entry.name, typed->second));
-  }
-  r.nameOfType.emplace(entry.type, entry.name);
-  std::string key = entry.name;
-  r.byName.emplace(std::move(key), std::move(entry));
-}
-
-const ConfigObjectType* ConfigObjectRegistry::Find(std::string_view name) {
-  const Registry& r = registry();
-  const auto it = r.byName.find(name);
-  return it == r.byName.end() ? nullptr : &it->second;
-}
+void ConfigObjectRegistry::Add(ConfigObjectType entry) { registry().Add(std::move(entry)); }
+const ConfigObjectType* ConfigObjectRegistry::Find(std::string_view name) { return registry().Find(name); }
 
 std::unique_ptr<ConfigObject> ParseConfigObjectJson(const nlohmann::json& document, std::string_view fileName) {
   FieldLoadContext context{std::string(fileName), ""};
