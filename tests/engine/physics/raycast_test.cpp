@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/tilemap.h"
+#include "engine/physics/tilemap_collider2d.h"
 #include "engine/physics/physics_scene.h"
 #include "support/headless_fixture.h"
 
@@ -70,6 +72,18 @@ TEST_F(Raycast2D, DistanceBoundsTheRayAndSetsTheFraction) {
   EXPECT_NEAR(hits[0].fraction, 1.5f / 5.0f, 1e-5f);
   EXPECT_NEAR(hits[1].fraction, 3.5f / 5.0f, 1e-5f);
   EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, hits, 8, 1.4f), 0);
+}
+
+TEST_F(Raycast2D, OneHitPerColliderAtItsNearestFixture) {
+  // A row of tile boxes is one collider with a fixture per cell.
+  eng::GameObject* tiles = MakeObject("tiles", {1, -0.5f});
+  auto* map = tiles->AddComponent<eng::Tilemap>();
+  for (int x = 0; x < 4; ++x) map->SetTile({x, 0}, true);
+  auto* tileCollider = tiles->AddComponent<eng::TilemapCollider2D>();
+  ASSERT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, hits, 8), 1);
+  EXPECT_EQ(hits[0].collider, tileCollider);
+  EXPECT_NEAR(hits[0].distance, 1.0f, 1e-4f);
+  EXPECT_EQ(tileCollider->fixtureCount(), 4);
 }
 
 TEST_F(Raycast2D, HitsTriggersToo) {
