@@ -40,6 +40,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   bodyType_ = type;
   if (!body_) return;
   body_->SetType(ToB2(type));
+  // SetType drops the body's contacts and Box2D would find them again only after the next step, a false exit and
+  // enter; SetTransform finds them now, so the next step sees them touching.
+  body_->SetTransform(body_->GetPosition(), body_->GetAngle());
   ApplyMass();
   world_->InvalidateBounds();
 }

@@ -112,6 +112,27 @@ TEST_F(Rigidbody2DTest, MassStaysAsSetThroughTypeAndFixtureChanges) {
   EXPECT_FLOAT_EQ(rb->mass(), 2.0f);
 }
 
+// Box2D drops a body's contacts when its type changes; the pair that goes on touching must not exit and enter.
+TEST_F(Rigidbody2DTest, TypeSwitchKeepsContactsThatStillTouch) {
+  MakeStaticBox("ground", {0, 0}, {10, 1});
+  auto* bottom = MakeDynamicBox("bottom", {0, 1}, {1, 1});
+  auto* top = MakeDynamicBox("top", {0, 2}, {1, 1});
+  auto* topLog = top->gameObject()->AddComponent<ContactRecorder>();
+  auto* bottomLog = bottom->gameObject()->AddComponent<ContactRecorder>();
+  RunFrames(50);
+  ASSERT_EQ(topLog->events, (std::vector<std::string>{"CollisionEnter:bottom"}));
+  for (auto type : {eng::RigidbodyType2D::Kinematic, eng::RigidbodyType2D::Dynamic, eng::RigidbodyType2D::Static,
+                    eng::RigidbodyType2D::Dynamic}) {
+    bottom->SetBodyType(type);
+    RunFrames(3);
+  }
+  EXPECT_EQ(topLog->events, (std::vector<std::string>{"CollisionEnter:bottom"}));
+  // Kinematic and static bodies do not touch static colliders: those exits are real.
+  EXPECT_EQ(bottomLog->events,
+            (std::vector<std::string>{"CollisionEnter:ground", "CollisionEnter:top", "CollisionExit:ground",
+                                      "CollisionEnter:ground", "CollisionExit:ground", "CollisionEnter:ground"}));
+}
+
 TEST_F(Rigidbody2DTest, KinematicBodyMovesByVelocityAndIgnoresGravity) {
   auto* rb = MakeDynamicBox("platform", {0, 0}, {2, 0.5f});
   rb->SetBodyType(eng::RigidbodyType2D::Kinematic);
