@@ -38,6 +38,10 @@ class Tilemap final : public Component {
   // Changes whenever the cells or the cell size change; unique across tile maps.
   std::uint64_t version() const { return version_; }
 
+ protected:
+  // The colliders reading the cells lose them.
+  void OnDestroy() override { Changed(); }
+
  private:
   void Changed();
 

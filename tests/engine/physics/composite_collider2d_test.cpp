@@ -95,6 +95,11 @@ TEST_F(CompositeCollider2DTest, FollowsTileChangesAndCellSize) {
   RunFrames(1);
   EXPECT_EQ(tiles->fixtureCount(), 1);
   EXPECT_EQ(composite->fixtureCount(), 0);
+
+  eng::DestroyImmediate(map);  // no cells at all
+  RunFrames(1);
+  EXPECT_EQ(tiles->fixtureCount(), 0);
+  EXPECT_FALSE(eng::Physics2D::Raycast({1.75f, 0}, {0, 1}, 10.0f));
 }
 
 // Edges have no inside and block from both sides.
