@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -77,7 +78,7 @@ PhysicsWorld2D* PhysicsWorld2D::Existing() {
   return it == worlds.end() ? nullptr : it->second;
 }
 
-PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(&engine), world_(b2Vec2(0.0f, -9.81f)), raycast_() {
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(&engine), world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetContactFilter(&filter_);
 }
 

@@ -5,7 +5,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/math/vector2.h"
