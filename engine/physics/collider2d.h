@@ -1,0 +1,82 @@
+#pragma once
+// Base of the 2D colliders. A collider's fixtures sit on the nearest Rigidbody2D up the hierarchy, or on a static
+// body of its own when there is none. Fixtures exist only while the collider is enabled; they are (re)built at the
+// next sync (the start of a physics step, or the next query) after a shape or placement change.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math/vector2.h"
+#include "engine/physics/bounds.h"
+#include "engine/physics/physics_material2d.h"
+#include "engine/physics/shape_sink.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class PhysicsWorld2D;
+class Rigidbody2D;
+
+class Collider2D : public Behaviour {
+ public:
+  ~Collider2D() override;
+
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger);
+
+  Vector2 offset() const { return offset_; }
+  void SetOffset(Vector2 offset);
+
+  const PhysicsMaterial2D& sharedMaterial() const { return material_; }
+  // Applies to the existing contacts too.
+  void SetSharedMaterial(const PhysicsMaterial2D& material);
+
+  // The nearest Rigidbody2D with a body, from this object up.
+  Rigidbody2D* attachedRigidbody() const;
+
+  // World-space box around the fixtures; an empty box at the transform when there are none.
+  Bounds bounds() const;
+  bool OverlapPoint(Vector2 point) const;
+
+  // The fixtures are rebuilt at the next sync. Colliders whose shape comes from another component (a tile map) are
+  // told through this.
+  void MarkShapeDirty();
+
+  int fixtureCount() const { return static_cast<int>(fixtures_.size()); }
+
+ protected:
+  Collider2D() = default;
+
+  // Emits the collider's shapes in local space (before the offset).
+  virtual void BuildShapes(ShapeSink& sink) = 0;
+  virtual void OnFixturesBuilt() {}
+  // Called after the collider has been enabled or disabled.
+  virtual void OnActivityChanged() {}
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  friend class PhysicsWorld2D;
+  friend class ShapeSink;
+
+  bool isTrigger_ = false;
+  Vector2 offset_;
+  PhysicsMaterial2D material_;
+
+  PhysicsWorld2D* world_ = nullptr;    // set while registered (enabled)
+  std::size_t registryIndex_ = 0;
+  Rigidbody2D* attached_ = nullptr;    // body owner when the fixtures sit on a Rigidbody2D
+  b2Body* ownBody_ = nullptr;          // static body of its own otherwise
+  std::vector<b2Fixture*> fixtures_;
+  Placement2D placement_;              // of the built fixtures
+  std::uint64_t seenVersion_ = 0;      // transform placement last synced
+  std::uint64_t seenTopology_ = 0;     // body set last resolved against
+  bool shapeDirty_ = true;
+  bool queued_ = false;
+  bool placementErrorLogged_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#pragma once
+// Surface response of a collider. Box2D mixes two surfaces as sqrt(friction a * friction b) and the larger bounciness.
+namespace eng {
+
+struct PhysicsMaterial2D {
+  float friction = 0.4f;
+  float bounciness = 0.0f;
+};
+
+}  // namespace eng

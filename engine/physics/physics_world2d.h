@@ -1,0 +1,91 @@
+#pragma once
+// The Box2D world of one Engine, made on first use; it lives until its engine is destroyed. Its physics-step hook
+// syncs code moves and shape changes into Box2D, steps, writes body placements back to the transforms, takes the
+// contact snapshot and delivers the contact callbacks.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math/vector2.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/raycast_query.h"
+#include "engine/physics/shape_sink.h"
+
+namespace eng {
+
+class Collider2D;
+class Engine;
+class Rigidbody2D;
+
+class PhysicsWorld2D {
+ public:
+  // The current engine's world.
+  static PhysicsWorld2D& Current();
+  // Null when the current engine has none yet (or there is no engine).
+  static PhysicsWorld2D* Existing();
+
+  ~PhysicsWorld2D();
+  PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+  PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+  Vector2 gravity() const;
+  void SetGravity(Vector2 gravity);
+
+  // One physics step (the engine calls this once per step, after the components' FixedUpdate).
+  void Step();
+  // Applies pending shape builds (and code moves of bodies) so that a query sees them.
+  void SyncPending();
+  // Re-runs the layer filter on every fixture after the collision matrix changed.
+  void RefilterAll();
+
+  int Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* results, int capacity, float distance, int layerMask);
+
+  b2World& box2d() { return world_; }
+  ContactTracker& contacts() { return tracker_; }
+
+  // Registration, driven by the components' enable and disable hooks.
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void AddCollider(Collider2D& collider);
+  // With deliverExits, the collider's touching pairs get their exit callbacks now.
+  void RemoveCollider(Collider2D& collider, bool deliverExits);
+  void Enqueue(Collider2D& collider);
+  // After a body was switched on or off, or changed type, outside a step.
+  void InvalidateBounds() { boundsStale_ = true; }
+
+ private:
+  class LayerFilter : public b2ContactFilter {
+   public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  };
+
+  explicit PhysicsWorld2D(Engine& engine);
+
+  void Sync(bool full);
+  void SyncBodyPlacement(Rigidbody2D& body);
+  void SyncCollider(Collider2D& collider);
+  bool NeedsSync(const Collider2D& collider) const;
+  void Attach(Collider2D& collider, Rigidbody2D* body);
+  void Detach(Collider2D& collider);
+  void DestroyFixtures(Collider2D& collider);
+  void Rebuild(Collider2D& collider, const Placement2D& placement);
+  void WriteBack();
+  // Farthest distance from `origin` to any fixture bound, so unbounded rays stay short enough to keep precision.
+  float ReachFrom(Vector2 origin);
+
+  Engine* engine_;
+  b2World world_;
+  LayerFilter filter_;
+  ContactTracker tracker_;
+  RaycastQuery raycast_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> queue_;
+  std::uint64_t topology_ = 1;  // bumped whenever a body appears or goes
+  bool boundsStale_ = true;
+  b2AABB bounds_{};
+  bool hasBounds_ = false;
+};
+
+}  // namespace eng

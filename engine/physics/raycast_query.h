@@ -1,0 +1,58 @@
+#pragma once
+// Ray casts against a Box2D world: every fixture along the ray, one hit per collider (its nearest), nearest first.
+// The buffers are kept between casts so a cast allocates nothing once warmed up.
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/core/math/vector2.h"
+#include "engine/physics/raycast_hit2d.h"
+
+namespace eng {
+
+class Collider2D;
+class Rigidbody2D;
+
+class RaycastQuery {
+ public:
+  // `direction` must be non-zero, `length` finite and positive; `askedDistance` is the caller's distance (may be
+  // infinite) that fractions are measured against.
+  int Run(const b2World& world, Vector2 origin, Vector2 direction, float length, float askedDistance, int layerMask,
+          RaycastHit2D* results, int capacity);
+
+ private:
+  struct Hit {
+    Collider2D* collider;
+    Rigidbody2D* body;
+    float distance;
+    Vector2 point;
+    Vector2 normal;
+  };
+  class AlongRay : public b2RayCastCallback {
+   public:
+    explicit AlongRay(RaycastQuery& query) : query_(query) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
+
+   private:
+    RaycastQuery& query_;
+  };
+  class AtOrigin : public b2QueryCallback {
+   public:
+    explicit AtOrigin(RaycastQuery& query) : query_(query) {}
+    bool ReportFixture(b2Fixture* fixture) override;
+
+   private:
+    RaycastQuery& query_;
+  };
+
+  bool Accepts(const b2Fixture* fixture, Collider2D*& collider) const;
+  void Record(const b2Fixture* fixture, Collider2D* collider, float distance, Vector2 point, Vector2 normal);
+
+  std::vector<Hit> hits_;
+  Vector2 origin_;
+  Vector2 direction_;
+  float length_ = 0.0f;
+  int layerMask_ = 0;
+};
+
+}  // namespace eng
