@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-void Grow(Bounds& bounds, const PathD& path) {
+void Grow(PathBounds& bounds, const PathD& path) {
   if (geometry_detail::HasNaN(path)) return;
   for (const PointD& p : path) {
     bounds.minX = std::min(bounds.minX, p.x);
@@ -19,19 +19,19 @@ void Grow(Bounds& bounds, const PathD& path) {
 
 }  // namespace
 
-bool Bounds::Overlaps(const Bounds& other) const {
+bool PathBounds::Overlaps(const PathBounds& other) const {
   if (empty() || other.empty()) return false;
   return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
 }
 
-Bounds GetBounds(const PathD& path) {
-  Bounds bounds;
+PathBounds GetBounds(const PathD& path) {
+  PathBounds bounds;
   Grow(bounds, path);
   return bounds;
 }
 
-Bounds GetBounds(const PathsD& paths) {
-  Bounds bounds;
+PathBounds GetBounds(const PathsD& paths) {
+  PathBounds bounds;
   for (const PathD& path : paths) Grow(bounds, path);
   return bounds;
 }

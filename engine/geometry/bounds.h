@@ -1,12 +1,12 @@
 #pragma once
-// Axis-aligned bounds of paths. Bounds are closed: boxes that only touch overlap.
+// Axis-aligned bounds of paths. PathBounds are closed: boxes that only touch overlap.
 #include <limits>
 
 #include "engine/geometry/path.h"
 
 namespace eng {
 
-struct Bounds {
+struct PathBounds {
   // Default bounds are empty (inverted), so growing them by any point gives that point.
   double minX = std::numeric_limits<double>::infinity();
   double minY = std::numeric_limits<double>::infinity();
@@ -15,11 +15,11 @@ struct Bounds {
 
   bool empty() const { return !(minX <= maxX && minY <= maxY); }
   // False when either side is empty.
-  bool Overlaps(const Bounds& other) const;
+  bool Overlaps(const PathBounds& other) const;
 };
 
 // Covers every point of each path, whatever its length; a path with a NaN coordinate is left out.
-Bounds GetBounds(const PathD& path);
-Bounds GetBounds(const PathsD& paths);
+PathBounds GetBounds(const PathD& path);
+PathBounds GetBounds(const PathsD& paths);
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math/vector2.h"
-#include "engine/physics/bounds.h"
+#include "engine/core/math/bounds.h"
 #include "engine/physics/physics_material2d.h"
 #include "engine/physics/shape_sink.h"
 

@@ -138,7 +138,7 @@ TEST_P(BooleanRoundingTest, CornerMovesToTheNearestStep) {
   const RoundingCase& c = GetParam();
   // The input sits at the lower-left corner of a unit square; both of its coordinates round alike.
   const PathsD result = eng::Union(PathsD{Rect(c.input, c.input, 5, 5)}, FillRule::NonZero, c.precision);
-  const eng::Bounds bounds = eng::GetBounds(result);
+  const eng::PathBounds bounds = eng::GetBounds(result);
   EXPECT_EQ(bounds.minX, c.expected);
   EXPECT_EQ(bounds.minY, c.expected);
   EXPECT_EQ(bounds.maxX, 5.0);

@@ -10,12 +10,12 @@
 
 namespace {
 
-using eng::Bounds;
+using eng::PathBounds;
 using test::Rect;
 
-TEST(Bounds, CoversEveryPathAndSkipsNaNPaths) {
+TEST(PathBounds, CoversEveryPathAndSkipsNaNPaths) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Bounds bounds = eng::GetBounds(eng::PathsD{Rect(1, 2, 3, 4), {{-1, 0}, {0, 7}}, {{nan, 100}, {100, 100}}});
+  const PathBounds bounds = eng::GetBounds(eng::PathsD{Rect(1, 2, 3, 4), {{-1, 0}, {0, 7}}, {{nan, 100}, {100, 100}}});
   EXPECT_EQ(bounds.minX, -1.0);
   EXPECT_EQ(bounds.minY, 0.0);
   EXPECT_EQ(bounds.maxX, 3.0);
@@ -23,8 +23,8 @@ TEST(Bounds, CoversEveryPathAndSkipsNaNPaths) {
   EXPECT_FALSE(bounds.empty());
 }
 
-TEST(Bounds, EmptyInputGivesEmptyBounds) {
-  EXPECT_TRUE(Bounds{}.empty());
+TEST(PathBounds, EmptyInputGivesEmptyBounds) {
+  EXPECT_TRUE(PathBounds{}.empty());
   EXPECT_TRUE(eng::GetBounds(eng::PathD{}).empty());
   EXPECT_TRUE(eng::GetBounds(eng::PathsD{{}, {}}).empty());
   // A single point is a box of zero size, not empty.
@@ -33,7 +33,7 @@ TEST(Bounds, EmptyInputGivesEmptyBounds) {
 
 struct OverlapCase {
   std::string name;
-  Bounds a, b;
+  PathBounds a, b;
   bool overlaps;
 };
 
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoundsOverlapTest,
                                            OverlapCase{"TouchingEdges", {0, 0, 1, 1}, {1, 0, 2, 1}, true},
                                            OverlapCase{"ApartInX", {0, 0, 1, 1}, {1.5, 0, 2, 1}, false},
                                            OverlapCase{"ApartInYOnly", {0, 0, 1, 1}, {0, 2, 1, 3}, false},
-                                           OverlapCase{"EmptySide", {0, 0, 1, 1}, Bounds{}, false}),
+                                           OverlapCase{"EmptySide", {0, 0, 1, 1}, PathBounds{}, false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
