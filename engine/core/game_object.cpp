@@ -31,6 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  lookupCache_.clear();
   world_->OnComponentAttached(raw);
 }
 

@@ -2,6 +2,8 @@
 // A named object in the world: one Transform, a list of components, an active flag and a layer.
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,12 +46,20 @@ class GameObject final : public Object {
     return raw;
   }
 
+  // The first component that is a T (also an interface T), enabled or not. Answers are remembered per type until
+  // the object's component list changes, so repeated lookups on hot paths (ray hits) cost one short scan.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_index type = typeid(T);
+    for (const auto& [cachedType, component] : lookupCache_) {
+      if (cachedType == type) return static_cast<T*>(component);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    }
+    lookupCache_.emplace_back(type, static_cast<void*>(found));
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -81,6 +91,8 @@ class GameObject final : public Object {
   World* world_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // (requested type, answer as void*: the T* of GetComponent<T>, which may sit at an offset in its component).
+  mutable std::vector<std::pair<std::type_index, void*>> lookupCache_;
   bool activeSelf_ = true;
   bool underConstruction_ = false;  // a tree being built by Instantiate runs no hooks until it is complete
   bool keepAcrossScenes_ = false;

@@ -270,6 +270,7 @@ void World::DestroyComponentNow(Component* component) {
   auto& list = object->components_;
   auto pos = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
   if (pos != list.end()) list.erase(pos);
+  object->lookupCache_.clear();
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

@@ -144,3 +144,30 @@ TEST_F(RefTest, RefsAreWeakAndCompareByIdentity) {
 }
 
 }  // namespace
+
+namespace {
+
+class Lookups : public testsupport::HeadlessTest {};
+
+struct Flag {
+  virtual ~Flag() = default;
+};
+class Flagged : public eng::Behaviour, public Flag {};
+class Plain : public eng::Behaviour {};
+
+TEST_F(Lookups, InterfaceLookupsFollowComponentsAddedAndDestroyed) {
+  auto* go = eng::GameObject::Create("x");
+  go->AddComponent<Plain>();
+  EXPECT_EQ(go->GetComponent<Flag>(), nullptr);
+  auto* first = go->AddComponent<Flagged>();
+  first->SetEnabled(false);
+  EXPECT_EQ(go->GetComponent<Flag>(), static_cast<Flag*>(first)) << "a disabled component still counts";
+  auto* second = go->AddComponent<Flagged>();
+  EXPECT_EQ(go->GetComponent<Flag>(), static_cast<Flag*>(first)) << "with several, the first";
+  eng::DestroyImmediate(first);
+  EXPECT_EQ(go->GetComponent<Flag>(), static_cast<Flag*>(second));
+  eng::DestroyImmediate(second);
+  EXPECT_EQ(go->GetComponent<Flag>(), nullptr);
+}
+
+}  // namespace
