@@ -1,8 +1,12 @@
-// Registers the game's component types, configuration types and callable methods with the engine.
+// Registers the engine's and the game's component types, configuration types and callable methods.
 #include "core/core_types.h"
+#include "engine/engine_types.h"
 
 namespace lumenfold {
 
-void RegisterGameTypes() { GameLib::RegisterCoreTypes(); }
+void RegisterGameTypes() {
+  eng::RegisterEngineTypes();
+  GameLib::RegisterCoreTypes();
+}
 
 }  // namespace lumenfold

@@ -6,6 +6,12 @@ namespace eng {
 
 class BoxCollider2D final : public Collider2D {
  public:
+  template <class V>
+  void Visit(V& v) {
+    VisitCollider(v);
+    v("size", size_);
+  }
+
   Vector2 size() const { return size_; }
   void SetSize(Vector2 size);
 

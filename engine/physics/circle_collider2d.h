@@ -6,6 +6,12 @@ namespace eng {
 
 class CircleCollider2D final : public Collider2D {
  public:
+  template <class V>
+  void Visit(V& v) {
+    VisitCollider(v);
+    v("radius", radius_);
+  }
+
   float radius() const { return radius_; }
   void SetRadius(float radius);
 

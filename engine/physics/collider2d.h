@@ -47,6 +47,14 @@ class Collider2D : public Behaviour {
   int fixtureCount() const { return static_cast<int>(fixtures_.size()); }
 
  protected:
+  // The fields every collider has in scene files; concrete colliders call it from their Visit.
+  template <class V>
+  void VisitCollider(V& v) {
+    v("isTrigger", isTrigger_);
+    v("offset", offset_);
+    v("sharedMaterial", material_);
+  }
+
   Collider2D() = default;
 
   // Emits the collider's shapes in local space (before the offset).

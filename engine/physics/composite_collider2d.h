@@ -11,6 +11,11 @@ namespace eng {
 
 class CompositeCollider2D final : public Collider2D {
  public:
+  template <class V>
+  void Visit(V& v) {
+    VisitCollider(v);
+  }
+
   int pathCount() const;
   // Points over all paths.
   int pointCount() const;

@@ -5,6 +5,12 @@ namespace eng {
 struct PhysicsMaterial2D {
   float friction = 0.4f;
   float bounciness = 0.0f;
+
+  template <class V>
+  void Visit(V& v) {
+    v("friction", friction);
+    v("bounciness", bounciness);
+  }
 };
 
 }  // namespace eng

@@ -11,6 +11,12 @@ namespace eng {
 
 class PolygonCollider2D final : public Collider2D {
  public:
+  template <class V>
+  void Visit(V& v) {
+    VisitCollider(v);
+    v("paths", paths_);
+  }
+
   int pathCount() const { return static_cast<int>(paths_.size()); }
   // New paths start empty; paths beyond the count are dropped.
   void SetPathCount(int count);

@@ -20,6 +20,15 @@ enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D final : public Component {
  public:
+  template <class V>
+  void Visit(V& v) {
+    v("bodyType", bodyType_);
+    v("gravityScale", gravityScale_);
+    v("mass", mass_);
+    v("freezeRotation", freezeRotation_);
+    v("simulated", simulated_);
+  }
+
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType() const { return bodyType_; }

@@ -15,10 +15,22 @@ struct TileCell {
   int x = 0;
   int y = 0;
   friend constexpr auto operator<=>(const TileCell&, const TileCell&) = default;
+
+  template <class V>
+  void Visit(V& v) {
+    v("x", x);
+    v("y", y);
+  }
 };
 
 class Tilemap final : public Component {
  public:
+  template <class V>
+  void Visit(V& v) {
+    v("cells", cells_);
+    v("cellSize", cellSize_);
+  }
+
   Tilemap();
 
   void SetTile(TileCell cell, bool filled);

@@ -7,6 +7,12 @@ namespace eng {
 
 class TilemapCollider2D final : public Collider2D {
  public:
+  template <class V>
+  void Visit(V& v) {
+    VisitCollider(v);
+    v("usedByComposite", usedByComposite_);
+  }
+
   bool usedByComposite() const { return usedByComposite_; }
   void SetUsedByComposite(bool used);
 

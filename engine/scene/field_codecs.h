@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -275,6 +276,19 @@ struct FieldCodec<std::vector<T, A>> {
       cloned.push_back(std::move(copy));
     }
     target = std::move(cloned);
+  }
+};
+
+// An ordered set, written as an array.
+template <class T, class C, class A>
+struct FieldCodec<std::set<T, C, A>> {
+  static void Load(const nlohmann::json& in, std::set<T, C, A>& value, FieldLoadContext& context) {
+    std::vector<T> elements;
+    FieldCodec<std::vector<T>>::Load(in, elements, context);
+    value = std::set<T, C, A>(elements.begin(), elements.end());
+  }
+  static nlohmann::json Dump(const std::set<T, C, A>& value, const FieldDumpContext& context) {
+    return FieldCodec<std::vector<T>>::Dump(std::vector<T>(value.begin(), value.end()), context);
   }
 };
 

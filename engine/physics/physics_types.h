@@ -1,0 +1,5 @@
+#pragma once
+namespace eng {
+// Registers the physics components and their enum names with scene data.
+void RegisterPhysicsTypes();
+}  // namespace eng
