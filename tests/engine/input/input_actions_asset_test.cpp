@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -131,6 +130,17 @@ std::vector<std::string> Keys(const ordered_json& object) {
   return keys;
 }
 
+// Lower-case hexadecimal digits in groups of 8, 4, 4, 4 and 12 joined by hyphens.
+bool IsWellFormedId(const std::string& id) {
+  if (id.size() != 36) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = id[i];
+    if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 ordered_json Asset() { return ordered_json::parse(eng::EmbeddedInputActionsJson()); }
 
 void ExpectBindings(const ordered_json& bindings, const BindingRow* rows, std::size_t count, const char* map) {
@@ -232,8 +242,9 @@ TEST(InputActionsAsset, HasEightyOneDistinctWellFormedIds) {
     for (const ordered_json& binding : map["bindings"]) ids.push_back(binding["id"]);
   }
   EXPECT_EQ(ids.size(), 81u);
-  const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-  for (const std::string& id : ids) EXPECT_TRUE(std::regex_match(id, form)) << id;
+  for (const std::string& id : ids) EXPECT_TRUE(IsWellFormedId(id)) << id;
+  EXPECT_FALSE(IsWellFormedId("0123456789ab-cdef-0123-4567-89abcdef0123"));
+  EXPECT_FALSE(IsWellFormedId("01234567-89AB-cdef-0123-456789abcdef"));
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
 }
 

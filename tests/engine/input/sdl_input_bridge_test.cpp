@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/input_system.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
@@ -120,6 +121,40 @@ TEST_F(SdlBridge, PadEventsOfUnknownControllersAreIgnored) {
   SDL_Event window{};
   window.type = SDL_WINDOWEVENT;
   EXPECT_FALSE(SdlInputBridge::Handle(window));
+}
+
+// A virtual game controller stands in for a real one: SDL reports it like any pad.
+TEST_F(SdlBridge, GameControllersHavePositionalButtonsAndSticksWithYUp) {
+  SdlInputBridge::Open();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  auto pump = [] {
+    SDL_GameControllerUpdate();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) SdlInputBridge::Handle(event);
+  };
+  pump();
+  eng::Gamepad* pad = eng::Gamepad::current();
+  ASSERT_NE(pad, nullptr);
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_Y, 1);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  pump();
+  RunFrames(1);
+  EXPECT_EQ(pad->button(eng::GamepadButton::South).ReadValue().x, 1.0f);
+  EXPECT_EQ(pad->button(eng::GamepadButton::North).ReadValue().x, 1.0f);
+  EXPECT_EQ(pad->button(eng::GamepadButton::East).ReadValue().x, 0.0f);
+  EXPECT_EQ(pad->stick(eng::GamepadStick::Left).ReadValue().AsVector2(), Vector2(0, 1));
+  EXPECT_EQ(pad->rightTrigger().ReadValue().x, 1.0f);
+
+  SDL_JoystickDetachVirtual(index);
+  pump();
+  RunFrames(1);
+  EXPECT_EQ(eng::Gamepad::current(), nullptr);
+  SdlInputBridge::Close();
 }
 
 }  // namespace
