@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "engine/input/control_path.h"
 #include "engine/input/display_names.h"
@@ -277,7 +278,7 @@ void InputAction::Evaluate(bool initial) {
   }
 
   const Slot* winner = Winner();
-  const InputValue previous = initial ? InputValue::Zero(value_.dimension) : value_;
+  const InputValue previous = value_;
   const InputValue next = winner ? winner->value : InputValue::Zero(ValueDimension());
   const InputControl* driver = winner ? winner->Representative() : nullptr;
   const InputControl* releasing = active_;
@@ -285,7 +286,7 @@ void InputAction::Evaluate(bool initial) {
   active_ = driver;
 
   if (data_.type == InputActionKind::Value) {
-    if (next == previous && !initial) return;
+    if (!initial && next == previous) return;
     if (!next.isZero()) {
       if (phase_ == InputActionPhase::Waiting) {
         phase_ = InputActionPhase::Started;

@@ -2,7 +2,6 @@
 // An action: a named input of the game ("Jump", "Move") driven by the controls its bindings resolve to, raising
 // started, performed and canceled notifications by its kind (engine/input/README.md has the rules).
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "engine/input/notification_scope.h"
 
+#include <utility>
+
 #include "engine/core/reset_hooks.h"
 
 namespace eng {

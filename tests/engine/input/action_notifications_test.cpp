@@ -172,6 +172,15 @@ TEST_F(ActionNotifications, InitialStateCheckPerformsAtOnceWhenAlreadyActuated) 
   EXPECT_EQ(recorder.Take(), (Strings{"started (0.00, 1.00)", "performed (0.00, 1.00)"}));
 }
 
+TEST_F(ActionNotifications, InitialStateCheckOfPassThroughPerformsOnlyWhenActuated) {
+  Watch("Point");
+  Watch("Click");
+  eng::Mouse::current().SetPosition({5, 6});
+  RunFrames(1);
+  asset->Enable();
+  EXPECT_EQ(recorder.Take(), (Strings{"performed (5.00, 6.00)"}));
+}
+
 TEST_F(ActionNotifications, WithoutInitialStateCheckAHeldControlWaitsForAChange) {
   InputAction& jump = Watch("Jump");
   InputAction& navigate = Watch("Navigate");

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reset_hooks.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input_control.h"
 #include "engine/input/input_system.h"
@@ -52,6 +53,15 @@ TEST_F(StateEvents, ChangesWaitInTheQueueUntilTheInputStage) {
   RunFrames(1);
   EXPECT_TRUE(Keyboard::current().IsPressed(Key::W));
   EXPECT_EQ(InputSystem::queuedEventCount(), 0u);
+}
+
+TEST(InputSystemWithoutEngine, UpdateAppliesTheQueue) {
+  eng::RunResetHooks();
+  Keyboard::current().Press(Key::Enter);
+  InputSystem::Update();
+  EXPECT_TRUE(Keyboard::current().IsPressed(Key::Enter));
+  eng::RunResetHooks();
+  EXPECT_FALSE(Keyboard::current().IsPressed(Key::Enter));
 }
 
 // Reads the keyboard in its frame update.
