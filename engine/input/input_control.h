@@ -60,8 +60,8 @@ class InputControl {
   enum class Source {
     State,            // state[index]
     Stick,            // raw x at state[index], y at state[index + 1]
-    StickAxis,        // x (part 0) or y (part 1) of the parent stick's dead-zoned value
-    StickDirection,   // up, down, left, right (parts 0..3) of the parent stick's dead-zoned value
+    StickAxis,        // x (part_ 0) or y (part_ 1) of the parent stick's dead-zoned value
+    StickDirection,   // up, down, left, right (part_ 0..3) of the parent stick's dead-zoned value
     DpadButtons,      // children up, down, left, right
     ChildAxes,        // children x, y
     TouchSlot,        // children press, position
