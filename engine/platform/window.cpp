@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/time.h"
+#include "engine/input/sdl_input_bridge.h"
 
 namespace eng {
 
@@ -19,9 +20,11 @@ Window::Window(const std::string& title, int width, int height) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("SDL renderer could not be created: ") + SDL_GetError());
   Screen::SetSize(width, height);
+  SdlInputBridge::Open();
 }
 
 Window::~Window() {
+  SdlInputBridge::Close();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -35,6 +38,7 @@ bool Window::PumpEvents() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Screen::SetSize(event.window.data1, event.window.data2);
     }
+    SdlInputBridge::Handle(event);
   }
   return open;
 }

@@ -16,7 +16,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Handles window events (close, resize); returns false once the platform asked to quit.
+  // Handles window events (close, resize) and passes input events to the input bridge; returns false once the
+  // platform asked to quit.
   bool PumpEvents();
   void Present();
 

@@ -1,0 +1,22 @@
+#include "engine/input/joystick.h"
+
+#include <utility>
+
+#include "engine/input/input_system.h"
+
+namespace eng {
+
+Joystick::Joystick(std::string name) : InputDevice(kLayout, std::move(name)) {
+  stick_ = &AddStick(nullptr, "stick", "Stick");
+  trigger_ = &AddButton(nullptr, "trigger", "Trigger", {"Submit"});
+}
+
+Joystick* Joystick::current() { return InputSystem::Latest<Joystick>(); }
+
+void Joystick::SetStick(Vector2 value) { QueueWrites({{stick_, value.x, value.y}}); }
+
+Vector2 Joystick::QueuedStick() const { return QueuedValue(*stick_).AsVector2(); }
+
+void Joystick::SetTrigger(bool down) { QueueWrites({{trigger_, down ? 1.0f : 0.0f}}); }
+
+}  // namespace eng
