@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/window.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/scene_loader.h"
@@ -18,6 +19,8 @@ int main(int, char**) {
     lumenfold::RegisterGameTypes();
     eng::Window window("Lumenfold", 1280, 720);
     eng::Engine engine;
+    // Device events go first in the input stage, ahead of anything that reads them.
+    eng::InputSystem::Install(engine);
     try {
       eng::SceneLoader::LoadStartScene();
     } catch (const eng::AssetError& e) {
