@@ -1,5 +1,6 @@
 // Registers the engine's and the game's component types, configuration types and callable methods.
 #include "core/core_types.h"
+#include "data/data_types.h"
 #include "engine/engine_types.h"
 
 namespace lumenfold {
@@ -7,6 +8,7 @@ namespace lumenfold {
 void RegisterGameTypes() {
   eng::RegisterEngineTypes();
   GameLib::RegisterCoreTypes();
+  GameLib::RegisterDataTypes();
 }
 
 }  // namespace lumenfold

@@ -1,0 +1,5 @@
+#pragma once
+namespace GameLib {
+// Registers the game data's enum member names and configuration types.
+void RegisterDataTypes();
+}  // namespace GameLib
