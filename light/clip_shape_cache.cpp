@@ -20,7 +20,6 @@ eng::Bounds OnGrid(eng::Bounds bounds) {
 
 void ClipShapeCache::Reset() {
   haveBounds_ = false;
-  havePathBounds_ = false;
   haveSelfUnion_ = false;
 }
 
@@ -30,16 +29,6 @@ const eng::Bounds& ClipShapeCache::GridBounds(const eng::PathsD& paths) {
     haveBounds_ = true;
   }
   return bounds_;
-}
-
-const std::vector<eng::Bounds>& ClipShapeCache::PathGridBounds(const eng::PathsD& paths) {
-  if (!havePathBounds_) {
-    pathBounds_.clear();
-    pathBounds_.reserve(paths.size());
-    for (const eng::PathD& path : paths) pathBounds_.push_back(OnGrid(eng::GetBounds(path)));
-    havePathBounds_ = true;
-  }
-  return pathBounds_;
 }
 
 const eng::PathsD& ClipShapeCache::SelfUnion(const eng::PathsD& paths, ClipCounters& counters) {

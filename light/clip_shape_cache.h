@@ -2,7 +2,6 @@
 // Facts about one path set that the culled booleans need, each worked out on first use and kept until Reset. The
 // holder resets it whenever the paths change; every call must pass the same paths in between.
 #include <cstdint>
-#include <vector>
 
 #include "engine/geometry/bounds.h"
 #include "engine/geometry/path.h"
@@ -24,17 +23,13 @@ class ClipShapeCache {
   // Bounds on Clipper's integer grid (coordinates times 100, rounded as Clipper rounds them), so that two sets
   // whose grid bounds do not overlap share no point in Clipper's eyes.
   const eng::Bounds& GridBounds(const eng::PathsD& paths);
-  // One per path, in path order.
-  const std::vector<eng::Bounds>& PathGridBounds(const eng::PathsD& paths);
   // The set's own non-zero union at 2 decimals: what a boolean with a clip far away leaves of it.
   const eng::PathsD& SelfUnion(const eng::PathsD& paths, ClipCounters& counters);
 
  private:
   bool haveBounds_ = false;
-  bool havePathBounds_ = false;
   bool haveSelfUnion_ = false;
   eng::Bounds bounds_;
-  std::vector<eng::Bounds> pathBounds_;
   eng::PathsD selfUnion_;
 };
 

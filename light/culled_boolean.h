@@ -1,12 +1,11 @@
 #pragma once
-// The polygon booleans of the group influencers, with Clipper left out where bounds already decide the answer.
+// The polygon booleans of the group influencers, with Clipper left out when the clip's bounds miss the subject's.
 //
-// The result is the region eng::BooleanOp gives (non-zero fill, 2 decimals); its vertex lists may differ (another
-// start vertex or path order), so compare results by area and containment. Bounds are taken on Clipper's integer
-// grid, so a clip "far away" shares no point with the subject even after rounding:
-// - difference or intersection: clip paths whose bounds miss the subject's add nothing to the subject's region and
-//   are left out of the call; with none left, a difference is the subject's own union and an intersection is empty;
-// - union or xor: when the clip's bounds miss the subject's, the result is both own unions side by side.
+// Bounds are taken on Clipper's integer grid, so a clip "far away" shares no point with the subject even after
+// rounding. Then a difference is the subject's own union, an intersection is empty, and a union or xor is both own
+// unions side by side: the region eng::BooleanOp gives (non-zero fill, 2 decimals). Vertex lists and path order may
+// differ, and so may vertices that Clipper computes where edges cross, which it rounds to the grid in a way that
+// depends on every edge of the call, even far ones; compare results as regions.
 #include "engine/geometry/path.h"
 #include "light/clip_shape_cache.h"
 

@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <random>
 
 #include "engine/geometry/boolean_ops.h"
 #include "engine/geometry/shapes.h"
+#include "light/random_shapes.h"
 #include "light/region_checks.h"
 
 namespace {
 
 using eng::ClipType;
-using eng::PathD;
 using eng::PathsD;
+using lighttest::ExactlySameRegion;
+using lighttest::RandomSet;
+using lighttest::RandomSimpleSet;
 using lighttest::SameRegion;
 using PolygonNs::ClipCounters;
 using PolygonNs::ClipShapeCache;
@@ -26,70 +27,60 @@ PathsD Plain(ClipType op, const PathsD& subject, const PathsD& clip) {
   return eng::BooleanOp(op, subject, clip, eng::FillRule::NonZero, 2);
 }
 
-// Ragged stars, some clockwise, some with their points shuffled so that they cross themselves.
-PathD RandomShape(std::mt19937& random, double cx, double cy) {
-  std::uniform_real_distribution<double> radius(0.3, 3.0), wobble(0.5, 1.0), chance(0.0, 1.0);
-  std::uniform_int_distribution<int> points(3, 30);
-  const int n = points(random);
-  const double r = radius(random);
-  PathD path;
-  for (int i = 0; i < n; ++i) {
-    const double angle = 2.0 * std::numbers::pi * i / n, reach = r * wobble(random);
-    path.push_back({cx + reach * std::cos(angle), cy + reach * std::sin(angle)});
-  }
-  const double roll = chance(random);
-  if (roll < 0.25) return test::Reversed(path);
-  if (roll < 0.35) std::shuffle(path.begin(), path.end(), random);
-  return path;
+PathsD Culled(ClipType op, const PathsD& subject, const PathsD& clip, ClipCounters& counters) {
+  ClipShapeCache subjectFacts, clipFacts;
+  return CulledBooleanOp(op, subject, subjectFacts, clip, clipFacts, counters);
 }
 
-PathsD RandomSet(std::mt19937& random, int minCount, int maxCount, double spread) {
-  std::uniform_int_distribution<int> count(minCount, maxCount);
-  std::uniform_real_distribution<double> at(-spread, spread);
-  PathsD set;
-  for (int i = count(random); i > 0; --i) set.push_back(RandomShape(random, at(random), at(random)));
-  return set;
-}
-
-TEST(CulledBooleanTest, MatchesClipperOnRandomScenes) {
-  std::mt19937 random(20240611);
+TEST(CulledBooleanTest, MatchesClipperExactlyOnScenesWithoutCrossings) {
+  std::mt19937 random(8);
   ClipCounters counters;
-  for (int scene = 0; scene < 150; ++scene) {
-    const PathsD subject = RandomSet(random, 1, 3, 6.0);
-    const PathsD clip = RandomSet(random, 0, 8, 14.0);
+  for (int scene = 0; scene < 200; ++scene) {
+    // Shapes that touch nothing of their own set: only the clip can cross the subject, and then Clipper is called.
+    const PathsD subject = RandomSimpleSet(random, 3, 7);
+    const PathsD clip = RandomSimpleSet(random, 4, 21);
     for (const ClipType op : kAllOps) {
-      ClipShapeCache subjectFacts, clipFacts;
-      EXPECT_TRUE(SameRegion(CulledBooleanOp(op, subject, subjectFacts, clip, clipFacts, counters),
-                             Plain(op, subject, clip), scene))
+      EXPECT_TRUE(ExactlySameRegion(Culled(op, subject, clip, counters), Plain(op, subject, clip), scene))
           << "scene " << scene << ", op " << static_cast<int>(op);
     }
   }
-  // Both kinds of answer were exercised.
-  EXPECT_GT(counters.culledOperations, 50u);
+  EXPECT_GT(counters.culledOperations, 100u) << "both kinds of answer were exercised";
+  EXPECT_GT(counters.clipperCalls, 200u);
+}
+
+TEST(CulledBooleanTest, MatchesClipperUpToItsRoundingOnScenesThatCrossThemselves) {
+  std::mt19937 random(20240611);
+  ClipCounters counters;
+  for (int scene = 0; scene < 300; ++scene) {
+    const PathsD subject = RandomSet(random, 1, 4, 6.0);
+    const PathsD clip = RandomSet(random, 0, 8, 20.0);
+    for (const ClipType op : kAllOps) {
+      EXPECT_TRUE(SameRegion(Culled(op, subject, clip, counters), Plain(op, subject, clip), scene))
+          << "scene " << scene << ", op " << static_cast<int>(op);
+    }
+  }
+  EXPECT_GT(counters.culledOperations, 100u);
   EXPECT_GT(counters.clipperCalls, 200u);
 }
 
 TEST(CulledBooleanTest, FarClipIsAnsweredWithoutClipper) {
   const PathsD subject{test::Rect(0, 0, 2, 2), test::Rect(1, 1, 3, 3)};  // overlapping: its own union merges them
-  const PathsD far{test::Circle(20, 20, 1, 12)};
+  const PathsD far{test::Rect(20, 20, 21, 22)};
   const struct {
     ClipType op;
     PathsD expected;
+    std::uint64_t ownUnions;  // the only Clipper calls
   } cases[] = {
-      {ClipType::Difference, eng::Union(subject)},
-      {ClipType::Intersection, {}},
-      {ClipType::Union, Plain(ClipType::Union, subject, far)},
-      {ClipType::Xor, Plain(ClipType::Xor, subject, far)},
+      {ClipType::Difference, eng::Union(subject), 1},
+      {ClipType::Intersection, {}, 0},
+      {ClipType::Union, Plain(ClipType::Union, subject, far), 2},
+      {ClipType::Xor, Plain(ClipType::Xor, subject, far), 2},
   };
   for (const auto& c : cases) {
     ClipCounters counters;
-    ClipShapeCache subjectFacts, clipFacts;
-    const PathsD result = CulledBooleanOp(c.op, subject, subjectFacts, far, clipFacts, counters);
-    EXPECT_TRUE(SameRegion(result, c.expected)) << static_cast<int>(c.op);
+    EXPECT_TRUE(ExactlySameRegion(Culled(c.op, subject, far, counters), c.expected)) << static_cast<int>(c.op);
     EXPECT_EQ(counters.culledOperations, 1u) << static_cast<int>(c.op);
-    // Only the own unions the answer is made of went through Clipper.
-    const std::uint64_t ownUnions = c.op == ClipType::Intersection ? 0 : c.op == ClipType::Difference ? 1 : 2;
-    EXPECT_EQ(counters.clipperCalls, ownUnions) << static_cast<int>(c.op);
+    EXPECT_EQ(counters.clipperCalls, c.ownUnions) << static_cast<int>(c.op);
   }
 }
 
@@ -108,9 +99,9 @@ TEST(CulledBooleanTest, OwnUnionIsCachedUntilReset) {
   subjectFacts.Reset();
   const PathsD moved{test::Rect(5, 5, 6, 6)};
   ClipShapeCache clipFacts;
-  EXPECT_TRUE(SameRegion(CulledBooleanOp(ClipType::Difference, moved, subjectFacts, {test::Rect(0, 0, 1, 1)},
-                                         clipFacts, counters),
-                         moved));
+  EXPECT_TRUE(ExactlySameRegion(
+      CulledBooleanOp(ClipType::Difference, moved, subjectFacts, {test::Rect(0, 0, 1, 1)}, clipFacts, counters),
+      moved));
   EXPECT_EQ(counters.clipperCalls, 2u) << "after Reset the new subject's union is worked out";
 }
 
@@ -128,24 +119,11 @@ TEST(CulledBooleanTest, BoundsAreComparedAfterRoundingToTwoDecimals) {
   };
   for (const auto& c : cases) {
     ClipCounters counters;
-    ClipShapeCache subjectFacts, clipFacts;
     const PathsD clip{test::Rect(c.clipStart, 0, c.clipStart + 1, 1)};
-    const PathsD result = CulledBooleanOp(ClipType::Union, subject, subjectFacts, clip, clipFacts, counters);
+    EXPECT_TRUE(ExactlySameRegion(Culled(ClipType::Union, subject, clip, counters),
+                                  Plain(ClipType::Union, subject, clip)))
+        << c.clipStart;
     EXPECT_EQ(counters.culledOperations, c.culled ? 1u : 0u) << c.clipStart;
-    EXPECT_TRUE(SameRegion(result, Plain(ClipType::Union, subject, clip))) << c.clipStart;
-  }
-}
-
-TEST(CulledBooleanTest, OnlyClipPathsNearTheSubjectAreSent) {
-  const PathsD subject{test::Rect(0, 0, 4, 4)};
-  const PathsD clip{test::Rect(1, 1, 2, 2), test::Rect(50, 50, 51, 51), test::Reversed(test::Rect(60, 60, 70, 70))};
-  for (const ClipType op : {ClipType::Difference, ClipType::Intersection}) {
-    ClipCounters counters;
-    ClipShapeCache subjectFacts, clipFacts;
-    EXPECT_TRUE(SameRegion(CulledBooleanOp(op, subject, subjectFacts, clip, clipFacts, counters),
-                           Plain(op, subject, clip)));
-    EXPECT_EQ(counters.clipperCalls, 1u);
-    EXPECT_EQ(counters.culledOperations, 0u);
   }
 }
 
@@ -153,9 +131,8 @@ TEST(CulledBooleanTest, EmptySidesNeedNoClipper) {
   const PathsD shape{test::Rect(0, 0, 1, 1)};
   ClipCounters counters;
   for (const ClipType op : kAllOps) {
-    ClipShapeCache a, b, c, d;
-    EXPECT_TRUE(SameRegion(CulledBooleanOp(op, {}, a, shape, b, counters), Plain(op, {}, shape)));
-    EXPECT_TRUE(SameRegion(CulledBooleanOp(op, shape, c, {}, d, counters), Plain(op, shape, {})));
+    EXPECT_TRUE(ExactlySameRegion(Culled(op, {}, shape, counters), Plain(op, {}, shape)));
+    EXPECT_TRUE(ExactlySameRegion(Culled(op, shape, {}, counters), Plain(op, shape, {})));
   }
   EXPECT_EQ(counters.culledOperations, 8u);
 }
