@@ -2,6 +2,7 @@
 #include "core/core_types.h"
 #include "data/data_types.h"
 #include "engine/engine_types.h"
+#include "light/light_types.h"
 
 namespace lumenfold {
 
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
   eng::RegisterEngineTypes();
   GameLib::RegisterCoreTypes();
   GameLib::RegisterDataTypes();
+  PolygonNs::RegisterLightTypes();
 }
 
 }  // namespace lumenfold

@@ -43,6 +43,13 @@ struct DoubleValue {
   }
 
   friend bool operator==(const DoubleValue& a, const DoubleValue& b) { return a.Equals(b); }
+
+  // Scene data: {"value0": ..., "value1": ...}.
+  template <class V>
+  void Visit(V& v) {
+    v("value0", value0);
+    v("value1", value1);
+  }
 };
 
 }  // namespace GameLib

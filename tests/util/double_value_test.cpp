@@ -5,8 +5,12 @@
 #include <any>
 #include <climits>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/math/vector2.h"
+#include "engine/scene/field_codecs.h"
 
 namespace {
 
@@ -62,6 +66,19 @@ TEST(DoubleValueTest, HashCodeCombinesTheElementHashes) {
   const int32_t h = GameLib::StringHashCode("a");
   EXPECT_EQ((DoubleValue<std::string, int>("a", 1)).GetHashCode(),
             eng::WrapAdd(eng::WrapAdd(16337, eng::WrapMul(31, h)), 1));
+}
+
+TEST(DoubleValueTest, ListsOfPairsLoadAndDumpAsSceneData) {
+  using Pair = DoubleValue<std::string, std::vector<int>>;
+  std::vector<Pair> pairs;
+  eng::FieldLoadContext context("scene.json", "$.mats");
+  eng::FieldCodec<std::vector<Pair>>::Load(
+      nlohmann::json::parse(R"([{"value0": "base", "value1": [1, 2]}, {"value0": "light"}])"), pairs, context);
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_TRUE(pairs[0] == Pair("base", {1, 2}));
+  EXPECT_TRUE(pairs[1] == Pair("light", {})) << "an absent element keeps its default";
+  EXPECT_EQ(eng::FieldCodec<std::vector<Pair>>::Dump(pairs, eng::FieldDumpContext()),
+            nlohmann::json::parse(R"([{"value0": "base", "value1": [1, 2]}, {"value0": "light", "value1": []}])"));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "light/clip_shape_cache.h"
+
+#include <cmath>
+
+#include "engine/geometry/boolean_ops.h"
+
+namespace PolygonNs {
+namespace {
+
+constexpr double kGridScale = 100.0;  // 10^kClipPrecision
+
+// Rounding is monotonic, so the rounded bounds are the bounds of the rounded points.
+eng::PathBounds OnGrid(eng::PathBounds bounds) {
+  if (bounds.empty()) return bounds;
+  return {std::round(bounds.minX * kGridScale), std::round(bounds.minY * kGridScale),
+          std::round(bounds.maxX * kGridScale), std::round(bounds.maxY * kGridScale)};
+}
+
+}  // namespace
+
+void ClipShapeCache::Reset() {
+  haveBounds_ = false;
+  haveSelfUnion_ = false;
+}
+
+const eng::PathBounds& ClipShapeCache::GridBounds(const eng::PathsD& paths) {
+  if (!haveBounds_) {
+    bounds_ = OnGrid(eng::GetBounds(paths));
+    haveBounds_ = true;
+  }
+  return bounds_;
+}
+
+const eng::PathsD& ClipShapeCache::SelfUnion(const eng::PathsD& paths, ClipCounters& counters) {
+  if (!haveSelfUnion_) {
+    if (GridBounds(paths).empty()) {
+      selfUnion_.clear();  // nothing Clipper would read
+    } else {
+      ++counters.clipperCalls;
+      selfUnion_ = eng::Union(paths, eng::FillRule::NonZero, kClipPrecision);
+    }
+    haveSelfUnion_ = true;
+  }
+  return selfUnion_;
+}
+
+}  // namespace PolygonNs

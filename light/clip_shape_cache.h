@@ -1,0 +1,36 @@
+#pragma once
+// Facts about one path set that the culled booleans need, each worked out on first use and kept until Reset. The
+// holder resets it whenever the paths change; every call must pass the same paths in between.
+#include <cstdint>
+
+#include "engine/geometry/bounds.h"
+#include "engine/geometry/path.h"
+
+namespace PolygonNs {
+
+struct ClipCounters {
+  std::uint64_t clipperCalls = 0;      // booleans sent to Clipper, own unions included
+  std::uint64_t culledOperations = 0;  // booleans answered from bounds without Clipper
+};
+
+// The polygon booleans of this subsystem: non-zero fill, 2 decimals.
+inline constexpr int kClipPrecision = 2;
+
+class ClipShapeCache {
+ public:
+  void Reset();
+
+  // Bounds on Clipper's integer grid (coordinates times 100, rounded as Clipper rounds them), so that two sets
+  // whose grid bounds do not overlap share no point in Clipper's eyes.
+  const eng::PathBounds& GridBounds(const eng::PathsD& paths);
+  // The set's own non-zero union at 2 decimals: what a boolean with a clip far away leaves of it.
+  const eng::PathsD& SelfUnion(const eng::PathsD& paths, ClipCounters& counters);
+
+ private:
+  bool haveBounds_ = false;
+  bool haveSelfUnion_ = false;
+  eng::PathBounds bounds_;
+  eng::PathsD selfUnion_;
+};
+
+}  // namespace PolygonNs

@@ -1,0 +1,40 @@
+#include "light/culled_boolean.h"
+
+#include "engine/geometry/boolean_ops.h"
+
+namespace PolygonNs {
+namespace {
+
+eng::PathsD SideBySide(const eng::PathsD& first, const eng::PathsD& second) {
+  eng::PathsD out;
+  out.reserve(first.size() + second.size());
+  out.insert(out.end(), first.begin(), first.end());
+  out.insert(out.end(), second.begin(), second.end());
+  return out;
+}
+
+}  // namespace
+
+eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const eng::PathsD& clip,
+                             ClipCounters& counters) {
+  ++counters.clipperCalls;
+  return eng::BooleanOp(op, subject, clip, eng::FillRule::NonZero, kClipPrecision);
+}
+
+eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipShapeCache& subjectFacts,
+                            const eng::PathsD& clip, ClipShapeCache& clipFacts, ClipCounters& counters) {
+  if (subjectFacts.GridBounds(subject).Overlaps(clipFacts.GridBounds(clip))) {
+    return CountedBooleanOp(op, subject, clip, counters);
+  }
+  ++counters.culledOperations;
+  switch (op) {
+    case eng::ClipType::Difference: return subjectFacts.SelfUnion(subject, counters);
+    case eng::ClipType::Intersection: return {};
+    case eng::ClipType::Union:
+    case eng::ClipType::Xor:
+      return SideBySide(subjectFacts.SelfUnion(subject, counters), clipFacts.SelfUnion(clip, counters));
+  }
+  return CountedBooleanOp(op, subject, clip, counters);
+}
+
+}  // namespace PolygonNs

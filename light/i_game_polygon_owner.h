@@ -1,0 +1,21 @@
+#pragma once
+// Source and sink of a polygon group's polygons: the manager polls the owner each frame, copies its input when it
+// reports a change and hands it back its own polygons after the group's influencers.
+#include "engine/geometry/path.h"
+
+namespace PolygonNs {
+
+class IGamePolygonOwner {
+ public:
+  virtual ~IGamePolygonOwner() = default;
+
+  // The owner's current polygons, in world coordinates.
+  virtual const eng::PathsD& GetInputPolygons() = 0;
+  // Whether the input changed since the last ClearDirty.
+  virtual bool IsDirty() = 0;
+  virtual void ClearDirty() = 0;
+  // The owner's own polygons after the group's influencers (not the group's combined result).
+  virtual void UpdatePolygons(const eng::PathsD& newData) = 0;
+};
+
+}  // namespace PolygonNs

@@ -1,0 +1,91 @@
+// The pass with bounding-box culling gives the regions the pass without it gives, on random scenes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "light/polygon_manager_fixture.h"
+#include "light/random_shapes.h"
+#include "light/region_checks.h"
+#include "light/template_influencer.h"
+
+namespace {
+
+using eng::PathsD;
+using lighttest::OwnerComponent;
+using lighttest::PolygonManagerTest;
+using lighttest::RandomSet;
+using lighttest::SameRegion;
+using Type = PolygonNs::TemplateInfluencer::InfluenceType;
+
+TEST_F(PolygonManagerTest, CulledPassesMatchUnculledExactlyOnScenesWithoutCrossings) {
+  std::mt19937 random(3);
+  std::vector<OwnerComponent*> grounds;
+  for (int i = 0; i < 12; ++i) grounds.push_back(AddOwner("base", lighttest::RandomSimpleSet(random, 2, 21)));
+  OwnerComponent* light = AddOwner("base_changer", {});
+  for (int frame = 0; frame < 30; ++frame) {
+    light->Set(lighttest::RandomSimpleSet(random, 2, 21));
+    Manager().SetClipCulling(true);
+    Pass();
+    std::vector<PathsD> withCulling;
+    for (const OwnerComponent* ground : grounds) withCulling.push_back(ground->received.back());
+
+    Manager().SetClipCulling(false);
+    Manager().SetDirty("base");
+    Pass();
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+      EXPECT_TRUE(lighttest::ExactlySameRegion(withCulling[i], grounds[i]->received.back(), frame))
+          << "frame " << frame << ", owner " << i;
+    }
+  }
+  EXPECT_GT(Manager().passStats().clips.culledOperations, 100u);
+}
+
+TEST_F(PolygonManagerTest, CulledPassesMatchUnculledUpToRoundingOnRandomScenes) {
+  std::mt19937 random(77);
+  // "mixed" reads the light with the other three booleans, and "base" too; "base" is made first, so it comes first.
+  Manager().AddInfluencer("mixed", std::make_shared<PolygonNs::TemplateInfluencer>("base_changer", Type::Union));
+  Manager().AddInfluencer("mixed", std::make_shared<PolygonNs::TemplateInfluencer>("base", Type::Xor));
+  Manager().AddInfluencer("mixed", std::make_shared<PolygonNs::TemplateInfluencer>("base_changer", Type::Intersect));
+  std::vector<OwnerComponent*> readers;
+  for (int i = 0; i < 25; ++i) readers.push_back(AddOwner(i % 5 == 4 ? "mixed" : "base", RandomSet(random, 1, 2, 12)));
+  OwnerComponent* light = AddOwner("base_changer", {});
+
+  std::uint64_t culled = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    light->Set(RandomSet(random, 1, 3, 10));
+    Manager().SetClipCulling(true);
+    const auto before = Manager().passStats().clips;
+    Pass();
+    culled += Manager().passStats().clips.culledOperations - before.culledOperations;
+    std::vector<PathsD> withCulling;
+    for (const OwnerComponent* reader : readers) withCulling.push_back(reader->received.back());
+    const PathsD baseWithCulling = Group("base").cacheData;
+
+    Manager().SetClipCulling(false);
+    Manager().SetDirty("base");
+    Manager().SetDirty("mixed");
+    Pass();
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+      EXPECT_TRUE(SameRegion(withCulling[i], readers[i]->received.back(), frame)) << "frame " << frame << ", owner " << i;
+    }
+    EXPECT_TRUE(SameRegion(baseWithCulling, Group("base").cacheData, frame)) << "frame " << frame;
+  }
+  EXPECT_GT(culled, 200u) << "the scenes exercised the culling";
+}
+
+TEST_F(PolygonManagerTest, StillSubjectsAreNotClippedAgainWhileTheLightStaysAway) {
+  std::mt19937 random(5);
+  for (int i = 0; i < 10; ++i) AddOwner("base", RandomSet(random, 1, 1, 5));
+  OwnerComponent* light = AddOwner("base_changer", {});
+  for (double x : {100.0, 200.0, 300.0}) {
+    light->Set({{{x, 0}, {x + 1, 0}, {x, 1}}});
+    Pass();
+  }
+  // The first pass works out each owner's own union once; the far light never reaches Clipper.
+  EXPECT_EQ(Manager().passStats().clips.clipperCalls, 10u);
+  EXPECT_EQ(Manager().passStats().clips.culledOperations, 30u);
+}
+
+}  // namespace
