@@ -1,0 +1,58 @@
+#pragma once
+// The player's light: while registered with the polygon manager it casts a fan of rays every frame and hands the
+// lit area to its polygon group. The player controller aims, drops, recalls, enables and disables it.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/geometry/path.h"
+#include "light/i_game_polygon_owner.h"
+#include "light/line.h"
+
+class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
+ public:
+  std::string key;
+  eng::Ref<eng::Transform> traceTarget;
+  eng::Vector2 lightDir;
+  bool aimRight = false;
+  eng::PathsD basePolygons;
+  float minDistance = 0.4f;
+  float angleRange = 36.0f;
+  int rayCount = 145;
+  float lineLenth = 8.0f;
+  std::vector<Line> lines;
+  bool droped = false;
+
+  template <class V>
+  void Visit(V& v) {
+    v("key", key);
+    v("traceTarget", traceTarget);
+    v("lightDir", lightDir);
+    v("aimRight", aimRight);
+    v("minDistance", minDistance);
+    v("angleRange", angleRange);
+    v("rayCount", rayCount);
+    v("lineLenth", lineLenth);
+    v("droped", droped);
+  }
+
+  void SetDir(eng::Vector2 dir, bool right);
+  void RotateDir(float angle);
+  void Enable();
+  void Enable(eng::Vector2 dir, bool right);
+  void Disable();
+  void SetDrop(bool drop);
+  bool IsDropped() const { return droped; }
+  void Reposition(eng::Vector3 position, eng::Vector2 dir, bool faceRight);
+  eng::Transform* GetTarget() const;
+
+  // Polygon owner: every poll casts the fan.
+  const eng::PathsD& GetInputPolygons() override;
+  bool IsDirty() override { return true; }
+  void ClearDirty() override {}
+  void UpdatePolygons(const eng::PathsD&) override {}
+};
