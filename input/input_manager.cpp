@@ -67,7 +67,8 @@ eng::Routine InputManager::LoadSteps() {
   }
   registInputs_ = BindingLists{};
   registFrameInputs_ = BindingLists{};
-  GameLib::UpdateManager::Instance()->AddUpdate(static_cast<GameLib::IUpdateable*>(this));
+  // Null only outside play mode, which the dispatcher has already reported.
+  if (auto* updates = GameLib::UpdateManager::Instance()) updates->AddUpdate(static_cast<GameLib::IUpdateable*>(this));
   // Actions with the initial state check may perform right here; the lists above already exist.
   actions_->Enable();
   co_yield nullptr;
@@ -77,7 +78,7 @@ void InputManager::Unload() {
   if (hooked_) eng::InputSystem::onEvent() -= RawEventHandler::Bind(this, &InputManager::OnRawEvent);
   hooked_ = false;
   if (actions_) actions_->Dispose();
-  GameLib::UpdateManager::Instance()->RemoveUpdate(this);
+  if (auto* updates = GameLib::UpdateManager::Instance()) updates->RemoveUpdate(this);
   Module::Unload();
 }
 
