@@ -2,6 +2,7 @@
 #include "core/core_types.h"
 #include "data/data_types.h"
 #include "engine/engine_types.h"
+#include "input/input_types.h"
 #include "light/light_types.h"
 
 namespace lumenfold {
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
   GameLib::RegisterCoreTypes();
   GameLib::RegisterDataTypes();
   PolygonNs::RegisterLightTypes();
+  InputNs::RegisterInputTypes();
 }
 
 }  // namespace lumenfold
