@@ -1,0 +1,47 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace eng {
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+}
+
+void DrawList::Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture) {
+  // An empty command left behind by a renderer that had nothing to add is reused.
+  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+  DrawCommand command;
+  command.key = key;
+  command.texture = texture;
+  command.blend = blend;
+  command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+  commands_.push_back(command);
+}
+
+std::uint32_t DrawList::AddVertex(const DrawVertex& vertex) {
+  vertices_.push_back(vertex);
+  return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  if (commands_.empty()) throw std::logic_error("DrawList: a triangle was added before any Begin");
+  indices_.insert(indices_.end(), {a, b, c});
+  commands_.back().indexCount += 3;
+}
+
+void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  AddTriangle(a, b, c);
+  AddTriangle(a, c, d);
+}
+
+void DrawList::Sort() {
+  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+  std::stable_sort(commands_.begin(), commands_.end(),
+                   [](const DrawCommand& x, const DrawCommand& y) { return x.key < y.key; });
+}
+
+}  // namespace eng
