@@ -34,8 +34,10 @@ void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  AddTriangle(a, b, c);
-  AddTriangle(a, c, d);
+  // Split along b-d: wound as the renderers wind them (counter-clockwise on screen), SDL's software renderer then
+  // recognises an upright quad and copies it as one rectangle instead of filling two triangles.
+  AddTriangle(a, b, d);
+  AddTriangle(b, c, d);
 }
 
 void DrawList::Sort() {
