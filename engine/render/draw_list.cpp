@@ -22,16 +22,7 @@ void DrawList::Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* t
   commands_.push_back(command);
 }
 
-std::uint32_t DrawList::AddVertex(const DrawVertex& vertex) {
-  vertices_.push_back(vertex);
-  return static_cast<std::uint32_t>(vertices_.size() - 1);
-}
-
-void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  if (commands_.empty()) throw std::logic_error("DrawList: a triangle was added before any Begin");
-  indices_.insert(indices_.end(), {a, b, c});
-  commands_.back().indexCount += 3;
-}
+void DrawList::ThrowNoCommand() { throw std::logic_error("DrawList: a triangle was added before any Begin"); }
 
 void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   // Split along b-d: wound as the renderers wind them (counter-clockwise on screen), SDL's software renderer then

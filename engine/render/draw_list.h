@@ -43,8 +43,17 @@ class DrawList {
   // Starts a command; the vertices and triangles added next belong to it.
   void Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture = nullptr);
   // Returns the vertex's index for AddTriangle.
-  std::uint32_t AddVertex(const DrawVertex& vertex);
-  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  std::uint32_t AddVertex(const DrawVertex& vertex) {
+    vertices_.push_back(vertex);
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+  }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (commands_.empty()) ThrowNoCommand();
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+    commands_.back().indexCount += 3;
+  }
   // Corners in order around the quad.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
@@ -58,6 +67,8 @@ class DrawList {
   std::size_t triangleCount() const { return indices_.size() / 3; }
 
  private:
+  [[noreturn]] static void ThrowNoCommand();
+
   std::vector<DrawVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand> commands_;

@@ -20,6 +20,7 @@ class OffscreenDisplay {
   OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
 
   SdlRenderBackend& backend() { return *backend_; }
+  SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   void Release();

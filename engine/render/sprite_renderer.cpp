@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,19 @@ namespace eng {
 namespace {
 
 constexpr int kEllipseSegments = 48;
+
+// Points on the unit circle, worked out once rather than per sprite and frame.
+const std::array<Vector2, kEllipseSegments>& UnitCircle() {
+  static const std::array<Vector2, kEllipseSegments> circle = [] {
+    std::array<Vector2, kEllipseSegments> points;
+    for (int i = 0; i < kEllipseSegments; ++i) {
+      const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kEllipseSegments;
+      points[static_cast<std::size_t>(i)] = Vector2(std::cos(angle), std::sin(angle));
+    }
+    return points;
+  }();
+  return circle;
+}
 
 }  // namespace
 
@@ -38,9 +52,9 @@ void SpriteRenderer::AddTo(DrawList& list) {
   const std::uint32_t center = list.AddVertex(DrawVertex{placement.origin, tint, Vector2(0.5f, 0.5f)});
   std::uint32_t first = 0;
   std::uint32_t previous = 0;
+  const std::array<Vector2, kEllipseSegments>& circle = UnitCircle();
   for (int i = 0; i < kEllipseSegments; ++i) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kEllipseSegments;
-    const Vector2 unit(std::cos(angle), std::sin(angle));
+    const Vector2 unit = circle[static_cast<std::size_t>(i)];
     const std::uint32_t rim = list.AddVertex(
         DrawVertex{placement.Map(Vector2(unit.x * half.x, unit.y * half.y)), tint, Vector2(0.5f, 0.5f) + 0.5f * unit});
     if (i == 0) {
