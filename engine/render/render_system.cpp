@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
@@ -61,7 +61,8 @@ void RenderSystem::BuildDrawList(DrawList& list, PixelSize viewport) const {
   list.Clear();
   const Camera* camera = mainCamera();
   if (!camera || !camera->hasValidSize() || viewport.width <= 0 || viewport.height <= 0) return;
-  for (Renderer* renderer : renderers_) renderer->AddTo(list);
+  // One failing renderer (a dangling reference in a subclass) costs only its own drawing.
+  for (Renderer* renderer : renderers_) World::Guarded([&list, renderer] { renderer->AddTo(list); });
   list.Sort();
   const CameraView view = camera->View(viewport);
   for (DrawVertex& vertex : list.vertices()) vertex.position = view.WorldToScreen(vertex.position);

@@ -32,7 +32,7 @@ class RenderSystem {
   Camera* mainCamera() const;
 
   // Every enabled renderer's triangles, back to front, in the pixels of `viewport` as the main camera sees them;
-  // empty without a main camera of valid size.
+  // empty without a main camera of valid size. A renderer that throws is logged and the others are still drawn.
   void BuildDrawList(DrawList& list, PixelSize viewport) const;
   // Builds and draws the current state through the backend, whatever it is.
   void Render();

@@ -217,6 +217,24 @@ TEST_F(DrawListTest, OnlyEnabledRenderersOfActiveObjectsWithLiveSpritesAreDrawn)
   EXPECT_EQ(eng::RenderSystem::Current().rendererCount(), 0u);
 }
 
+// A renderer whose drawing fails, as a subclass reading an unset reference would.
+class BrokenRenderer : public eng::Renderer {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  void AddTo(eng::DrawList&) override { throw eng::MissingReferenceError("nothing to draw from"); }
+};
+
+TEST_F(DrawListTest, ARendererThatThrowsIsLoggedAndTheOthersAreStillDrawn) {
+  MakeCamera({0, 0}, 5);
+  MakeSpriteObject("before", square, {0, 0});
+  eng::GameObject::Create("broken")->AddComponent<BrokenRenderer>();
+  MakeSpriteObject("after", square, {0, 0});
+  EXPECT_EQ(Build().commands().size(), 2u);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "nothing to draw from");
+}
+
 TEST_F(DrawListTest, TilemapRendererDrawsEveryCellWhereTheTilemapPutsIt) {
   MakeCamera({0, 0}, 5);
   eng::GameObject* ground = eng::GameObject::Create("ground");
