@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/window.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/scene_loader.h"
 
@@ -21,6 +22,7 @@ int main(int, char**) {
     eng::Engine engine;
     // Device events go first in the input stage, ahead of anything that reads them.
     eng::InputSystem::Install(engine);
+    eng::RenderSystem::Current().SetBackend(&window.renderBackend());
     try {
       eng::SceneLoader::LoadStartScene();
     } catch (const eng::AssetError& e) {

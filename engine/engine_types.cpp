@@ -1,9 +1,13 @@
 #include "engine/engine_types.h"
 
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
 
 namespace eng {
 
-void RegisterEngineTypes() { RegisterPhysicsTypes(); }
+void RegisterEngineTypes() {
+  RegisterPhysicsTypes();
+  RegisterRenderTypes();
+}
 
 }  // namespace eng

@@ -19,12 +19,14 @@ Window::Window(const std::string& title, int width, int height) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("SDL renderer could not be created: ") + SDL_GetError());
+  backend_ = std::make_unique<SdlRenderBackend>(renderer_);
   Screen::SetSize(width, height);
   SdlInputBridge::Open();
 }
 
 Window::~Window() {
   SdlInputBridge::Close();
+  backend_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -43,10 +45,6 @@ bool Window::PumpEvents() {
   return open;
 }
 
-void Window::Present() {
-  SDL_SetRenderDrawColor(renderer_, 16, 18, 28, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
-}
+void Window::Present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace eng

@@ -1,13 +1,17 @@
 #pragma once
-// Art drawn from data: a named shape of a size in world units, with an optional colour of its own.
+// Art drawn from data: a quad of a size in world units, centred on its object. With a texture it shows the whole
+// texture; without one it is a filled shape in its colour.
 #include <optional>
 #include <string>
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/object.h"
+#include "engine/render/texture2d.h"
 
 namespace eng {
+
+enum class SpriteShape { Rectangle, Ellipse };
 
 class Sprite : public Object {
  public:
@@ -19,6 +23,10 @@ class Sprite : public Object {
   Vector2 size;
   // None: the renderer's colour alone tints it.
   std::optional<Color> color;
+  // Held weakly: a destroyed texture leaves the filled shape.
+  Ref<Texture2D> texture;
+  // The filled shape drawn when there is no texture; it fills the size.
+  SpriteShape shape = SpriteShape::Rectangle;
 };
 
 }  // namespace eng

@@ -1,23 +1,19 @@
 #pragma once
-// Draws a sprite at its object's transform, tinted and optionally mirrored, in a sorting layer and order.
-#include <string>
-
-#include "engine/core/component.h"
+// Draws a sprite at its object's transform, tinted and optionally mirrored, in a sorting layer and order. The colour
+// is the renderer's times the sprite's own (when it has one) times the material's.
 #include "engine/core/math/color.h"
-#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Renderer {
  public:
   Ref<Sprite> sprite;
   Color color = Color::white();
+  // Mirror the sprite about its object's position along its local x (or y) axis.
   bool flipX = false;
   bool flipY = false;
-  Ref<Material> sharedMaterial;
-  std::string sortingLayer = "Default";
-  int sortingOrder = 0;
 
   template <class V>
   void Visit(V& v) {
@@ -25,10 +21,10 @@ class SpriteRenderer : public Behaviour {
     v("color", color);
     v("flipX", flipX);
     v("flipY", flipY);
-    v("sharedMaterial", sharedMaterial);
-    v("sortingLayer", sortingLayer);
-    v("sortingOrder", sortingOrder);
+    VisitRenderer(v);
   }
+
+  void AddTo(DrawList& list) override;
 };
 
 }  // namespace eng

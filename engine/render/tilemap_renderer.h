@@ -1,18 +1,21 @@
 #pragma once
-// Draws its object's tile map with a shared material.
-#include "engine/core/component.h"
-#include "engine/render/material.h"
+// Draws every cell of the Tilemap on its object as a filled quad in its colour (times the material's).
+#include "engine/core/math/color.h"
+#include "engine/render/renderer.h"
 
 namespace eng {
 
-class TilemapRenderer : public Behaviour {
+class TilemapRenderer : public Renderer {
  public:
-  Ref<Material> sharedMaterial;
+  Color color = Color::white();
 
   template <class V>
   void Visit(V& v) {
-    v("sharedMaterial", sharedMaterial);
+    v("color", color);
+    VisitRenderer(v);
   }
+
+  void AddTo(DrawList& list) override;
 };
 
 }  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace eng {
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+}
+
+void DrawList::Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture) {
+  // An empty command left behind by a renderer that had nothing to add is reused.
+  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+  DrawCommand command;
+  command.key = key;
+  command.texture = texture;
+  command.blend = blend;
+  command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+  commands_.push_back(command);
+}
+
+void DrawList::ThrowNoCommand() { throw std::logic_error("DrawList: a triangle was added before any Begin"); }
+
+void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  // Split along b-d: wound as the renderers wind them (counter-clockwise on screen), SDL's software renderer then
+  // recognises an upright quad and copies it as one rectangle instead of filling two triangles.
+  AddTriangle(a, b, d);
+  AddTriangle(b, c, d);
+}
+
+void DrawList::Sort() {
+  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+  std::stable_sort(commands_.begin(), commands_.end(),
+                   [](const DrawCommand& x, const DrawCommand& y) { return x.key < y.key; });
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// One frame's drawing: triangles in screen pixels (origin bottom-left) grouped into commands, one or more per
+// renderer, each with its sort key, texture and blend mode. Backends draw the commands in list order.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector2.h"
+#include "engine/render/material.h"
+#include "engine/render/texture2d.h"
+
+namespace eng {
+
+struct DrawVertex {
+  Vector2 position;
+  Color color;
+  // Texture coordinates with (0, 0) at the bottom-left texel; ignored when the command has no texture.
+  Vector2 uv;
+};
+
+// Back to front: sorting layer, then order in layer, then creation order of the renderer.
+struct DrawSortKey {
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  std::uint64_t creation = 0;
+
+  friend auto operator<=>(const DrawSortKey&, const DrawSortKey&) = default;
+};
+
+struct DrawCommand {
+  DrawSortKey key;
+  const Texture2D* texture = nullptr;
+  BlendMode blend = BlendMode::Alpha;
+  // A range of the list's indices; each index names a vertex of the list.
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+class DrawList {
+ public:
+  void Clear();
+
+  // Starts a command; the vertices and triangles added next belong to it.
+  void Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture = nullptr);
+  // Returns the vertex's index for AddTriangle.
+  std::uint32_t AddVertex(const DrawVertex& vertex) {
+    vertices_.push_back(vertex);
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+  }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (commands_.empty()) ThrowNoCommand();
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+    commands_.back().indexCount += 3;
+  }
+  // Corners in order around the quad.
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+
+  // Orders the commands back to front; commands of one renderer keep the order they were added in.
+  void Sort();
+
+  const std::vector<DrawVertex>& vertices() const { return vertices_; }
+  std::vector<DrawVertex>& vertices() { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  std::size_t triangleCount() const { return indices_.size() / 3; }
+
+ private:
+  [[noreturn]] static void ThrowNoCommand();
+
+  std::vector<DrawVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<DrawCommand> commands_;
+};
+
+}  // namespace eng

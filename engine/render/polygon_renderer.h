@@ -1,0 +1,41 @@
+#pragma once
+// Filled polygons with holes, in world coordinates (the object's transform is not applied), in a colour times the
+// material's and with the material's blend mode. Holes come from winding under the non-zero rule. The paths are
+// triangulated once per change, when they are next drawn: writing equal data again costs nothing.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math/color.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/triangulate.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+class PolygonRenderer : public Renderer {
+ public:
+  Color color = Color::white();
+
+  template <class V>
+  void Visit(V& v) {
+    v("color", color);
+    VisitRenderer(v);
+  }
+
+  void SetPaths(const PathsD& paths);
+  const PathsD& paths() const { return paths_; }
+  // Triangulates first when the paths changed since the last time.
+  const std::vector<Triangle>& triangles();
+  // How many times the paths were triangulated.
+  std::uint64_t triangulationCount() const { return triangulationCount_; }
+
+  void AddTo(DrawList& list) override;
+
+ private:
+  PathsD paths_;
+  std::vector<Triangle> triangles_;
+  bool trianglesStale_ = false;
+  std::uint64_t triangulationCount_ = 0;
+};
+
+}  // namespace eng
