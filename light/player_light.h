@@ -13,6 +13,10 @@
 #include "light/i_game_polygon_owner.h"
 #include "light/line.h"
 
+namespace eng {
+struct RaycastHit2D;
+}  // namespace eng
+
 class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
  public:
   std::string key;
@@ -55,4 +59,15 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
   bool IsDirty() override { return true; }
   void ClearDirty() override {}
   void UpdatePolygons(const eng::PathsD&) override {}
+
+  // Rays of one ray cast at most hit this many colliders.
+  static constexpr int kHitCapacity = 10;
+
+ private:
+  // Casts the fan and every batch of rays that interacters send on, filling lines and basePolygons.
+  void GeneratePolygon();
+  // Casts lines[start, start + count) and appends their polygon; a single ray or an empty batch is skipped.
+  void ShootLines(int start, int count, eng::RaycastHit2D* hits);
+
+  bool missingTargetLogged_ = false;
 };

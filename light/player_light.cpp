@@ -1,0 +1,141 @@
+#include "light/player_light.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "light/light_cast_scratch.h"
+#include "light/polygon_manager.h"
+#include "light/polygon_util.h"
+#include "util/game_util.h"
+
+using eng::Vector2;
+using GameLib::GameUtil;
+
+void PlayerLight::SetDir(Vector2 dir, bool right) {
+  lightDir = dir.normalized();
+  aimRight = right;
+}
+
+void PlayerLight::RotateDir(float angle) {
+  const bool up = angle > 0.0f;
+  lightDir = GameUtil::RotateVector(lightDir, up ? Vector2::up() : Vector2::down(), std::abs(angle), aimRight != up);
+}
+
+void PlayerLight::Enable() { PolygonNs::PolygonManager::Instance()->RegistPolygonData(key, this); }
+
+void PlayerLight::Enable(Vector2 dir, bool right) {
+  SetDir(dir, right);
+  Enable();
+}
+
+void PlayerLight::Disable() {
+  SetDrop(false);
+  PolygonNs::PolygonManager::Instance()->UnregistPolygonData(key, this);
+}
+
+void PlayerLight::SetDrop(bool drop) {
+  droped = drop;
+  if (drop) {
+    transform()->SetParent(nullptr, true);
+    return;
+  }
+  eng::Transform* target = traceTarget.get();
+  if (!target) {
+    eng::Log::ErrorF("{}: no trace target to return to; the light stays where it is", ToString());
+    return;
+  }
+  transform()->SetParent(target, true);
+  transform()->SetLocalPosition(eng::Vector3());
+}
+
+void PlayerLight::Reposition(eng::Vector3 position, Vector2 dir, bool faceRight) {
+  aimRight = faceRight;
+  transform()->SetPosition(position);
+  lightDir = dir;
+}
+
+eng::Transform* PlayerLight::GetTarget() const { return droped ? transform() : traceTarget.get(); }
+
+const eng::PathsD& PlayerLight::GetInputPolygons() {
+  GeneratePolygon();
+  return basePolygons;
+}
+
+void PlayerLight::GeneratePolygon() {
+  lines.clear();
+  basePolygons.clear();
+  const eng::Transform* target = GetTarget();
+  if (!target) {
+    // The manager polls every frame: say it once, and cast nothing rather than end its pass.
+    if (!missingTargetLogged_) eng::Log::ErrorF("{}: no trace target; the light casts nothing", ToString());
+    missingTargetLogged_ = true;
+    return;
+  }
+  missingTargetLogged_ = false;
+
+  const Vector2 origin = target->position().xy();
+  const Vector2 start = GameUtil::RotateVector(lightDir, -angleRange / 2.0f);
+  // A single ray is never cast, so it needs no step.
+  const float step = rayCount > 1 ? angleRange / static_cast<float>(rayCount - 1) : 0.0f;
+  for (int i = 0; i < rayCount; ++i) {
+    const Vector2 dir = GameUtil::RotateVector(start, step * static_cast<float>(i));
+    lines.emplace_back(origin + dir.normalized() * minDistance, dir, lineLenth);
+  }
+
+  LightCastScratch& scratch = LightCastScratch::Shared();
+  scratch.Clear();
+  std::array<eng::RaycastHit2D, kHitCapacity> hits{};
+
+  int batchStart = 0;
+  int batchCount = std::max(rayCount, 0);
+  ShootLines(batchStart, batchCount, hits.data());
+  while (true) {
+    int added = 0;
+    if (!scratch.queue.empty()) {
+      IPlayerLightInteracter* interacter = scratch.queue.front();
+      const std::vector<Line>* submitted = interacter->Submit();
+      scratch.queue.pop_front();
+      scratch.exclude.insert(interacter);
+      if (submitted) {
+        lines.insert(lines.end(), submitted->begin(), submitted->end());
+        added = static_cast<int>(submitted->size());
+      }
+      interacter->Clear();
+    }
+    if (added == 0 && scratch.queue.empty()) break;
+    batchStart += batchCount;
+    batchCount = added;
+    ShootLines(batchStart, batchCount, hits.data());
+  }
+  // Nothing in the scratch outlives the cast.
+  scratch.Clear();
+}
+
+void PlayerLight::ShootLines(int start, int count, eng::RaycastHit2D* hits) {
+  if (count == 1 || start >= static_cast<int>(lines.size())) return;
+  LightCastScratch& scratch = LightCastScratch::Shared();
+  const int end = std::min(start + count, static_cast<int>(lines.size()));
+  for (int k = start; k < end; ++k) {
+    const Line ray = lines[static_cast<std::size_t>(k)];
+    const int found = eng::Physics2D::Raycast(ray.Position, ray.Dir, hits, kHitCapacity, ray.Distance,
+                                              eng::Physics2D::DefaultRaycastLayers);
+    for (int h = 0; h < found; ++h) {
+      const eng::RaycastHit2D& hit = hits[h];
+      auto* interacter = hit.collider->gameObject()->GetComponent<IPlayerLightInteracter>();
+      if (!interacter || scratch.Excluded(interacter)) continue;
+      interacter->AddLine(Line(hit.point, ray.Dir, ray.Distance - hit.distance), hit);
+      scratch.Enqueue(interacter);
+      if (interacter->BlockLine()) {
+        lines[static_cast<std::size_t>(k)] = Line(ray.Position, ray.Dir, hit.distance);
+        break;
+      }
+    }
+  }
+  basePolygons.push_back(PolygonUtil::ConvertLinesToPolygon(lines, start, count));
+}

@@ -1,0 +1,57 @@
+#include "light/polygon_util.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/transform.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "util/extensions.h"
+
+eng::PathD PolygonUtil::ConvertLinesToPolygon(const std::vector<Line>& lines, int startIndex, int count) {
+  const std::size_t begin = static_cast<std::size_t>(std::max(startIndex, 0));
+  const std::size_t end = std::min(lines.size(), begin + static_cast<std::size_t>(std::max(count, 0)));
+  eng::PathD path;
+  if (begin >= end) return path;
+  const std::size_t n = end - begin;
+  path.resize(2 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Line& line = lines[begin + i];
+    path[i] = PointD(line.Position);
+    path[2 * n - 1 - i] = PointD(line.Position + line.Distance * line.Dir.normalized());
+  }
+  if (!IsPositivePolygon(path)) std::reverse(path.begin(), path.end());
+  return path;
+}
+
+void PolygonUtil::SetPolygonColliderByPathsD(eng::PolygonCollider2D& polyCollider, const eng::PathsD& paths) {
+  const int countBefore = polyCollider.pathCount();
+  const int count = static_cast<int>(paths.size());
+  if (countBefore != count) polyCollider.SetPathCount(count);
+  const eng::Transform& transform = *polyCollider.transform();
+  std::vector<eng::Vector2> local;
+  std::vector<eng::Vector2> current;
+  for (int i = 0; i < count; ++i) {
+    const eng::PathD& path = paths[static_cast<std::size_t>(i)];
+    local.resize(path.size());
+    for (std::size_t k = 0; k < path.size(); ++k) {
+      const eng::Vector3 world(static_cast<float>(path[k].x), static_cast<float>(path[k].y), 0.0f);
+      local[k] = transform.InverseTransformPoint(world).xy();
+    }
+    if (i < countBefore) {
+      polyCollider.GetPath(i, current);
+      if (GameLib::Extensions::ArrayEqual(&local, &current)) continue;
+    }
+    polyCollider.SetPath(i, local);
+  }
+}
+
+bool PolygonUtil::IsPositivePolygon(const eng::PathD& polygon) {
+  const std::size_t n = polygon.size();
+  float sum = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const eng::PointD& a = polygon[i];
+    const eng::PointD& b = polygon[(i + 1) % n];
+    sum += static_cast<float>(a.x) * static_cast<float>(b.y) - static_cast<float>(a.y) * static_cast<float>(b.x);
+  }
+  return sum > 0.0f;
+}
