@@ -3,6 +3,7 @@
 #include "data/data_types.h"
 #include "engine/engine_types.h"
 #include "light/light_types.h"
+#include "player/player_types.h"
 
 namespace lumenfold {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
   GameLib::RegisterCoreTypes();
   GameLib::RegisterDataTypes();
   PolygonNs::RegisterLightTypes();
+  RegisterPlayerTypes();
 }
 
 }  // namespace lumenfold
