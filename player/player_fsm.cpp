@@ -5,8 +5,6 @@
 #include "engine/fsm/transition.h"
 #include "player/late_transition.h"
 
-PlayerFSM::~PlayerFSM() { RemoveListeners(); }
-
 void PlayerFSM::AddState(PlayerStateEnum id, std::unique_ptr<PlayerState> state) {
   PlayerState* raw = state.get();
   StateMachine::AddState(id, std::move(state));

@@ -15,7 +15,6 @@ class PlayerController;
 class PlayerFSM : public eng::fsm::StateMachine<PlayerStateEnum> {
  public:
   explicit PlayerFSM(PlayerController* controller) : PlayerCTRL(controller) {}
-  ~PlayerFSM() override;
 
   void AddState(PlayerStateEnum id, std::unique_ptr<PlayerState> state);
   void AddTransition(std::unique_ptr<Transition> transition);
