@@ -5,7 +5,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_names.h"
 #include "player/player_fsm_event.h"
-#include "player/player_types.h"
 
 namespace playertest {
 
@@ -46,7 +45,6 @@ eng::BoxCollider2D* StaticBox(const std::string& name, eng::Vector2 center, eng:
 
 void PlayerLevelTest::SetUp() {
   HeadlessTest::SetUp();
-  RegisterPlayerTypes();
   ground = StaticBox("Ground", {0.0f, -0.5f}, {80.0f, 1.0f});
   wall = StaticBox("Wall", {kWallFaceX + 0.5f, 3.0f}, {1.0f, 6.0f});
   ceiling = StaticBox("Ceiling", {kCeilingX, kCeilingBottomY + 0.25f}, {4.0f, 0.5f});
