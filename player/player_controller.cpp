@@ -75,13 +75,17 @@ void PlayerController::Start() {
   fsm_ = BuildPlayerFSM(this);
 }
 
+// The curves have no code default, and the states divide by the durations: without these the player would move by
+// zeros or NaNs, so it refuses to start and says why.
 void PlayerController::CheckStartConfig() const {
-  std::vector<std::string> missing;
-  if (Config.jumpSpeedCurve.length() == 0) missing.emplace_back("jumpSpeedCurve");
-  if (Config.dashSpeedCurve.length() == 0) missing.emplace_back("dashSpeedCurve");
-  if (missing.empty()) return;
-  throw std::invalid_argument(fmt::format("PlayerController '{}' cannot start: its config has no {} (a curve without keys)",
-                                          name(), fmt::join(missing, " and no ")));
+  std::vector<std::string> problems;
+  if (Config.jumpSpeedCurve.length() == 0) problems.emplace_back("jumpSpeedCurve has no keys");
+  if (Config.dashSpeedCurve.length() == 0) problems.emplace_back("dashSpeedCurve has no keys");
+  if (!(Config.jumpUpDuration > 0.0f)) problems.push_back(fmt::format("jumpUpDuration is {}", Config.jumpUpDuration));
+  if (!(Config.dashDuration > 0.0f)) problems.push_back(fmt::format("dashDuration is {}", Config.dashDuration));
+  if (problems.empty()) return;
+  throw std::invalid_argument(
+      fmt::format("PlayerController '{}' cannot start: {}", name(), fmt::join(problems, ", ")));
 }
 
 void PlayerController::FixedUpdate() {

@@ -216,31 +216,29 @@ TEST_F(PlayerControllerTest, SpeedDampingFollowsTheSpeedRange) {
   EXPECT_EQ(p.controller->AccumulatedForce(), Vector2::zero()) << "below 0.01 nothing is damped";
 }
 
-struct MissingCurveCase {
+struct StartConfigCase {
   const char* name;
-  bool jump;
-  bool dash;
+  std::function<void(PlayerControllerAttributeConfig&)> spoil;
   std::vector<std::string> named;
 };
 
-TEST_F(PlayerControllerTest, MissingCurveIsAnErrorAtStart) {
-  const MissingCurveCase cases[] = {
-      {"jump", true, false, {"jumpSpeedCurve"}},
-      {"dash", false, true, {"dashSpeedCurve"}},
-      {"both", true, true, {"jumpSpeedCurve", "dashSpeedCurve"}},
+TEST_F(PlayerControllerTest, IncompleteConfigIsAnErrorAtStart) {
+  const StartConfigCase cases[] = {
+      {"no jump curve", [](auto& c) { c.jumpSpeedCurve = {}; }, {"jumpSpeedCurve"}},
+      {"no dash curve", [](auto& c) { c.dashSpeedCurve = {}; }, {"dashSpeedCurve"}},
+      {"no curves", [](auto& c) { c.jumpSpeedCurve = c.dashSpeedCurve = {}; }, {"jumpSpeedCurve", "dashSpeedCurve"}},
+      {"jump of no duration", [](auto& c) { c.jumpUpDuration = 0.0f; }, {"jumpUpDuration"}},
+      {"dash of negative duration", [](auto& c) { c.dashDuration = -1.0f; }, {"dashDuration"}},
   };
-  for (const MissingCurveCase& c : cases) {
+  for (const StartConfigCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearLogs();
-    PlayerParts p = SpawnPlayer({0.0f, kStandY}, [&](PlayerParts& parts) {
-      if (c.jump) parts.controller->Config.jumpSpeedCurve = {};
-      if (c.dash) parts.controller->Config.dashSpeedCurve = {};
-    });
+    PlayerParts p = SpawnPlayer({0.0f, kStandY}, [&](PlayerParts& parts) { c.spoil(parts.controller->Config); });
     RunFrames(3);
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 1u) << "one clear error, then an inert player rather than one error per frame";
     EXPECT_NE(errors[0].find("Player"), std::string::npos) << errors[0];
-    for (const std::string& curve : c.named) EXPECT_NE(errors[0].find(curve), std::string::npos) << errors[0];
+    for (const std::string& field : c.named) EXPECT_NE(errors[0].find(field), std::string::npos) << errors[0];
     EXPECT_EQ(p.controller->FSM(), nullptr);
     EXPECT_THROW(p.controller->RequestDash(), eng::fsm::NotInitializedError);
     eng::DestroyImmediate(p.object);
