@@ -38,6 +38,30 @@ class PlayerMovementTest : public PlayerLevelTest {
   static float SpriteAngle(const PlayerParts& p) { return p.sprite->transform()->eulerAngles().z; }
 };
 
+TEST_F(PlayerMovementTest, StatesPlayTheirAnimationsByName) {
+  PlayerParts p = SpawnPlayer({0.0f, kStandY});
+  RunFrames(10);
+  EXPECT_EQ(p.animator->currentStateName(), "") << "idle for 0.2 s: nothing played yet";
+  RunFrames(6);
+  EXPECT_EQ(p.animator->currentStateName(), "Anim_Idle");
+
+  p.controller->SetInput({1.0f, 0.0f});
+  RunFrames(1);
+  EXPECT_EQ(p.animator->currentStateName(), "Anim_Run");
+  p.controller->SetInput({0.0f, 0.0f});
+  p.controller->RequestDash();
+  EXPECT_EQ(p.animator->currentStateName(), "Anim_Dash");
+  ASSERT_GT(FramesUntil([&] { return p.controller->CurrentState() != S::Dash; }, 60), 0);
+  EXPECT_EQ(p.animator->currentStateName(), "Anim_Idle") << "a dash ends on the idle animation";
+
+  p.object->transform()->SetPosition(Vector2{0.0f, 20.0f});
+  ASSERT_GT(FramesUntil([&] { return p.controller->CurrentState() == S::Fall; }, 20), 0);
+  RunFrames(13);
+  EXPECT_EQ(p.animator->currentStateName(), "Anim_Idle") << "falling for 0.28 s keeps the previous animation";
+  RunFrames(3);
+  EXPECT_EQ(p.animator->currentStateName(), "Anim_Fall");
+}
+
 TEST_F(PlayerMovementTest, JumpFollowsTheCurveForItsDurationThenFalls) {
   PlayerParts p = Standing({0.0f, 0.0f});
   StateEventLog log;
