@@ -4,6 +4,7 @@
 #include "engine/engine_types.h"
 #include "input/input_types.h"
 #include "light/light_types.h"
+#include "player/player_types.h"
 
 namespace lumenfold {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
   GameLib::RegisterDataTypes();
   PolygonNs::RegisterLightTypes();
   InputNs::RegisterInputTypes();
+  RegisterPlayerTypes();
 }
 
 }  // namespace lumenfold
