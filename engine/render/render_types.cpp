@@ -1,6 +1,7 @@
 #include "engine/render/render_types.h"
 
 #include "engine/core/type_names.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/polygon_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,6 +19,7 @@ void RegisterRenderTypes() {
   ComponentRegistry::Register<TilemapRenderer>("TilemapRenderer");
   ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
   ComponentRegistry::Register<PolygonRenderer>("PolygonRenderer");
+  ComponentRegistry::Register<Animator>("Animator");
 }
 
 }  // namespace eng
