@@ -8,6 +8,7 @@
 #include "light/player_light_blocker.h"
 #include "light/player_light_converter.h"
 #include "light/player_light_reflecter.h"
+#include "light/polygon_group_view.h"
 #include "light/polygon_manager.h"
 #include "light/template_influencer.h"
 #include "light/tile_collider_owner.h"
@@ -22,6 +23,7 @@ void RegisterLightTypes() {
   eng::ComponentRegistry::Register<PlayerLightConverter>("PlayerLightConverter");
   eng::ComponentRegistry::Register<ColliderPolygonOwner>("ColliderPolygonOwner");
   eng::ComponentRegistry::Register<TileColliderOwner>("TileColliderOwner");
+  eng::ComponentRegistry::Register<PolygonGroupView>("PolygonGroupView");
   eng::RegisterEnumNames<GamePolygonEvent>({{GamePolygonEvent::OnGroupChange, "OnGroupChange"}});
   using Type = TemplateInfluencer::InfluenceType;
   eng::RegisterEnumNames<Type>(
