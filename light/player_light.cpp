@@ -27,6 +27,8 @@ void PlayerLight::RotateDir(float angle) {
   lightDir = GameUtil::RotateVector(lightDir, up ? Vector2::up() : Vector2::down(), std::abs(angle), aimRight != up);
 }
 
+// The manager holds the light weakly: a light destroyed while registered (its level released with the light on) is
+// dropped at the next pass as an unregister would drop it, its group marked dirty, so its last fan cuts nothing more.
 void PlayerLight::Enable() { PolygonNs::PolygonManager::Instance()->RegistPolygonData(key, this); }
 
 void PlayerLight::Enable(Vector2 dir, bool right) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
+#include "engine/core/math/quaternion.h"
 #include "engine/core/transform.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "util/extensions.h"
@@ -31,17 +33,41 @@ void PolygonUtil::SetPolygonColliderByPathsD(eng::PolygonCollider2D& polyCollide
   std::vector<eng::Vector2> local;
   std::vector<eng::Vector2> current;
   for (int i = 0; i < count; ++i) {
-    const eng::PathD& path = paths[static_cast<std::size_t>(i)];
-    local.resize(path.size());
-    for (std::size_t k = 0; k < path.size(); ++k) {
-      const eng::Vector3 world(static_cast<float>(path[k].x), static_cast<float>(path[k].y), 0.0f);
-      local[k] = transform.InverseTransformPoint(world).xy();
-    }
+    ToLocalPoints(transform, paths[static_cast<std::size_t>(i)], local);
     if (i < countBefore) {
       polyCollider.GetPath(i, current);
       if (GameLib::Extensions::ArrayEqual(&local, &current)) continue;
     }
     polyCollider.SetPath(i, local);
+  }
+}
+
+void PolygonUtil::ToLocalPoints(const eng::Transform& space, const eng::PathD& world,
+                                std::vector<eng::Vector2>& local) {
+  local.resize(world.size());
+  // Level geometry rarely turns or scales. When no transform up the chain does, InverseTransformPoint only subtracts
+  // each position in turn, root first (an identity turn and a unit scale change no float), and that is done here
+  // without its quaternion work per point.
+  eng::Vector3 offsets[8];
+  std::size_t depth = 0;
+  for (const eng::Transform* t = &space; t != nullptr; t = t->parent()) {
+    const eng::Quaternion turn = t->localRotation();
+    const eng::Vector3 scale = t->localScale();
+    const bool plain = turn.x == 0.0f && turn.y == 0.0f && turn.z == 0.0f && turn.w == 1.0f && scale.x == 1.0f &&
+                       scale.y == 1.0f && scale.z == 1.0f;
+    if (!plain || depth == std::size(offsets)) {
+      for (std::size_t k = 0; k < world.size(); ++k) {
+        const eng::Vector3 point(static_cast<float>(world[k].x), static_cast<float>(world[k].y), 0.0f);
+        local[k] = space.InverseTransformPoint(point).xy();
+      }
+      return;
+    }
+    offsets[depth++] = t->localPosition();
+  }
+  for (std::size_t k = 0; k < world.size(); ++k) {
+    eng::Vector3 point(static_cast<float>(world[k].x), static_cast<float>(world[k].y), 0.0f);
+    for (std::size_t level = depth; level-- > 0;) point = point - offsets[level];
+    local[k] = point.xy();
   }
 }
 

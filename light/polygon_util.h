@@ -8,6 +8,7 @@
 
 namespace eng {
 class PolygonCollider2D;
+class Transform;
 }  // namespace eng
 
 struct PolygonUtil {
@@ -18,6 +19,10 @@ struct PolygonUtil {
   // Writes world-space paths into the collider as its local paths. The path count follows the set; a path is written
   // only when it is new or its float points differ from the collider's, so an unchanged set costs no rebuild.
   static void SetPolygonColliderByPathsD(eng::PolygonCollider2D& polyCollider, const eng::PathsD& paths);
+
+  // The world path's points as floats in the transform's local space: exactly Transform::InverseTransformPoint of
+  // each (x, y, 0), its x and y kept. Replaces `local`.
+  static void ToLocalPoints(const eng::Transform& space, const eng::PathD& world, std::vector<eng::Vector2>& local);
 
   // Whether the single-precision shoelace sum is positive (counter-clockwise); false for an empty path.
   static bool IsPositivePolygon(const eng::PathD& polygon);

@@ -89,12 +89,7 @@ void TileColliderOwner::UpdatePolygons(const eng::PathsD& newData) {
   collider->SetPathCount(static_cast<int>(newData.size()));
   std::vector<eng::Vector2> local;
   for (std::size_t i = 0; i < newData.size(); ++i) {
-    local.clear();
-    local.reserve(newData[i].size());
-    for (const eng::PointD& point : newData[i]) {
-      const eng::Vector3 world(static_cast<float>(point.x), static_cast<float>(point.y), 0.0f);
-      local.push_back(space.InverseTransformPoint(world).xy());
-    }
+    PolygonUtil::ToLocalPoints(space, newData[i], local);
     collider->SetPath(static_cast<int>(i), local);
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -111,6 +112,46 @@ TEST_F(SetPolygonCollider, WritesOnlyWhatChanged) {
 
   PolygonUtil::SetPolygonColliderByPathsD(*collider, {});
   EXPECT_EQ(collider->pathCount(), 0);
+}
+
+// Every point as InverseTransformPoint gives it, to the bit, however the chain turns, scales or nests.
+TEST_F(SetPolygonCollider, LocalPointsAreExactlyTheInverseTransformsOfThePoints) {
+  struct Case {
+    const char* name;
+    std::vector<std::function<void(eng::Transform&)>> levels;  // root first
+  };
+  const auto move = [](float x, float y) {
+    return [x, y](eng::Transform& t) { t.SetLocalPosition(eng::Vector3(x, y, 0.3f)); };
+  };
+  const auto turn = [](float degrees) { return [degrees](eng::Transform& t) { t.SetLocalEulerAngles({0, 0, degrees}); }; };
+  const auto scale = [](float s) { return [s](eng::Transform& t) { t.SetLocalScale({s, 1.5f, 1}); }; };
+  std::vector<Case> cases = {
+      {"one level moved", {move(0.1f, -7.3f)}},
+      {"a chain of moves", {move(1e4f, 0.7f), move(-0.3f, 1.1f), move(0.01f, 3)}},
+      {"a turned parent", {turn(30), move(0.1f, 0.2f)}},
+      {"a scaled leaf", {move(0.1f, 0.2f), scale(2.5f)}},
+  };
+  Case deep{"deeper than the shortcut keeps", {}};
+  for (int i = 0; i < 12; ++i) deep.levels.push_back(move(0.1f * static_cast<float>(i), 0.3f));
+  cases.push_back(deep);
+  const eng::PathD world{{0.1, 0.2}, {-3.3, 1e3}, {12345.678, -0.001}, {0, 0}};
+  for (const Case& c : cases) {
+    eng::Transform* parent = nullptr;
+    eng::Transform* leaf = nullptr;
+    for (const auto& level : c.levels) {
+      eng::GameObject* object = eng::GameObject::Create("level");
+      if (parent) object->transform()->SetParent(parent, false);
+      level(*object->transform());
+      parent = leaf = object->transform();
+    }
+    std::vector<Vector2> local;
+    PolygonUtil::ToLocalPoints(*leaf, world, local);
+    ASSERT_EQ(local.size(), world.size());
+    for (std::size_t k = 0; k < world.size(); ++k) {
+      const eng::Vector3 point(static_cast<float>(world[k].x), static_cast<float>(world[k].y), 0.0f);
+      EXPECT_TRUE(local[k].ExactlyEquals(leaf->InverseTransformPoint(point).xy())) << c.name << " point " << k;
+    }
+  }
 }
 
 }  // namespace
