@@ -28,7 +28,11 @@ OffscreenDisplay::OffscreenDisplay(int width, int height) {
     Release();
     throw std::runtime_error("SDL offscreen window could not be created: " + error);
   }
+  // The software renderer draws into the window's surface; without this SDL would put a GL texture behind that
+  // surface and load the platform's GL stack for a window nobody sees.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   if (!renderer_) {
     const std::string error = SDL_GetError();
     Release();
