@@ -10,19 +10,9 @@
 namespace cfg {
 
 LevelConfigs::LevelConfigs(const nlohmann::json& root) {
-  RequireArrayRoot(root, kFileName);
-  _dataList.reserve(root.size());
-  std::size_t index = 0;
-  for (const nlohmann::json& node : root) {
-    try {
-      _dataList.emplace_back(node);
-    } catch (const TableError& fault) {
-      throw fault.At(std::string(kFileName), index);
-    }
-    ++index;
-  }
+  _dataList = ReadRows<LevelConfig>(root, kFileName);
   // The list is complete and no longer grows, so pointers into it stay valid.
-  for (index = 0; index < _dataList.size(); ++index) {
+  for (std::size_t index = 0; index < _dataList.size(); ++index) {
     const LevelConfig& row = _dataList[index];
     if (const auto [at, added] = _dataMapUnion.emplace(std::pair{row.Level, row.SubLevel}, &row); !added) {
       throw TableError(TableError::Kind::DuplicateKey, std::string(kFileName),

@@ -22,24 +22,14 @@ std::string Describe(GameLib::UIType key) {
 }  // namespace
 
 UIConfigs::UIConfigs(const nlohmann::json& root) {
-  RequireArrayRoot(root, kFileName);
-  // Reserved up front: the map keeps pointers into the list.
-  _dataList.reserve(root.size());
-  std::size_t index = 0;
-  for (const nlohmann::json& node : root) {
-    try {
-      _dataList.emplace_back(node);
-    } catch (const TableError& fault) {
-      throw fault.At(std::string(kFileName), index);
-    }
-    const UIConfig& row = _dataList.back();
+  // Duplicates are found while reading: a later row's fault does not hide an earlier duplicate.
+  _dataList = ReadRows<UIConfig>(root, kFileName, [this](const UIConfig& row, std::size_t index) {
     if (const auto [at, added] = _dataMap.emplace(row.Id, &row); !added) {
+      const std::size_t earlier = index - static_cast<std::size_t>(&row - at->second);
       throw TableError(TableError::Kind::DuplicateKey, std::string(kFileName),
-                       fmt::format("id {} is already used by row {}", Describe(row.Id), at->second - _dataList.data()),
-                       index);
+                       fmt::format("id {} is already used by row {}", Describe(row.Id), earlier), index);
     }
-    ++index;
-  }
+  });
 }
 
 const UIConfig* UIConfigs::GetOrDefault(GameLib::UIType key) const {
