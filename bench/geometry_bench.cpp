@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "raw_clipper.h"
 #include "engine/geometry/area.h"
 #include "engine/geometry/boolean_ops.h"
 #include "engine/geometry/convex_pieces.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kScale = 100.0;  // precision 2
 
 // The light's polygon: its centre, then 119 ray hits over 300 degrees at ragged distances.
 eng::PathD LightFan() {
@@ -63,29 +63,8 @@ eng::PathD JaggedOutline() {
   return path;
 }
 
-ClipperLib::Path ToClipper(const eng::PathD& path) {
-  ClipperLib::Path out;
-  out.reserve(path.size());
-  for (const eng::PointD& p : path) out.emplace_back(std::llround(p.x * kScale), std::llround(p.y * kScale));
-  return out;
-}
-
-ClipperLib::Paths ToClipper(const eng::PathsD& paths) {
-  ClipperLib::Paths out;
-  for (const eng::PathD& path : paths) out.push_back(ToClipper(path));
-  return out;
-}
-
-eng::PathsD FromClipper(const ClipperLib::Paths& paths) {
-  eng::PathsD out;
-  out.reserve(paths.size());
-  for (const ClipperLib::Path& path : paths) {
-    eng::PathD& target = out.emplace_back();
-    target.reserve(path.size());
-    for (const ClipperLib::IntPoint& p : path) target.push_back({p.X / kScale, p.Y / kScale});
-  }
-  return out;
-}
+using rawclipper::FromClipper;
+using rawclipper::ToClipper;
 
 // ---------------------------------------------------------------- light fan minus obstacles
 

@@ -16,6 +16,8 @@
 #include <box2d/box2d.h>
 #include <polyclipping/clipper.hpp>
 
+#include "raw_clipper.h"
+
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -120,31 +122,8 @@ class RawRays : public b2RayCastCallback {
   std::vector<Hit> hits_;
 };
 
-constexpr double kClipperScale = 100.0;  // two decimals
-
-ClipperLib::Paths ToClipper(const eng::PathsD& paths) {
-  ClipperLib::Paths out;
-  out.reserve(paths.size());
-  for (const eng::PathD& path : paths) {
-    ClipperLib::Path& target = out.emplace_back();
-    target.reserve(path.size());
-    for (const eng::PointD& p : path) {
-      target.emplace_back(std::llround(p.x * kClipperScale), std::llround(p.y * kClipperScale));
-    }
-  }
-  return out;
-}
-
-eng::PathsD FromClipper(const ClipperLib::Paths& paths) {
-  eng::PathsD out;
-  out.reserve(paths.size());
-  for (const ClipperLib::Path& path : paths) {
-    eng::PathD& target = out.emplace_back();
-    target.reserve(path.size());
-    for (const ClipperLib::IntPoint& p : path) target.push_back({p.X / kClipperScale, p.Y / kClipperScale});
-  }
-  return out;
-}
+using rawclipper::FromClipper;
+using rawclipper::ToClipper;
 
 // A boolean by hand: scale, clip, scale back.
 eng::PathsD RawBoolean(ClipperLib::ClipType op, const eng::PathsD& subject, const eng::PathsD* clip) {
@@ -405,8 +384,8 @@ BENCHMARK(BM_LightCast)->Iterations(4 * kRound)->UseManualTime()->Unit(benchmark
 eng::PathBounds GridBounds(const eng::PathsD& paths) {
   const eng::PathBounds b = eng::GetBounds(paths);
   if (b.empty()) return b;
-  return {std::round(b.minX * kClipperScale), std::round(b.minY * kClipperScale), std::round(b.maxX * kClipperScale),
-          std::round(b.maxY * kClipperScale)};
+  return {std::round(b.minX * rawclipper::kScale), std::round(b.minY * rawclipper::kScale), std::round(b.maxX * rawclipper::kScale),
+          std::round(b.maxY * rawclipper::kScale)};
 }
 
 eng::PathsD ColliderPaths(const eng::PolygonCollider2D& collider) {
