@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_shapes.h"
 #include "raw_clipper.h"
 #include "engine/geometry/area.h"
 #include "engine/geometry/boolean_ops.h"
@@ -20,18 +21,7 @@
 namespace {
 
 
-// The light's polygon: its centre, then 119 ray hits over 300 degrees at ragged distances.
-eng::PathD LightFan() {
-  std::mt19937 random(7);
-  std::uniform_real_distribution<double> reach(6.0, 10.0);
-  eng::PathD fan{{0.0, 0.0}};
-  for (int i = 0; i < 119; ++i) {
-    const double angle = (-150.0 + 300.0 * i / 118.0) * std::numbers::pi / 180.0;
-    const double r = reach(random);
-    fan.push_back({r * std::cos(angle), r * std::sin(angle)});
-  }
-  return fan;
-}
+using benchshapes::LightFan;
 
 // 60 star-shaped obstacles of 20 to 60 vertices scattered over the fan.
 eng::PathsD Obstacles() {

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -24,18 +25,7 @@
 
 namespace {
 
-// The light's polygon: its centre, then 119 ray hits over 300 degrees at ragged distances.
-eng::PathsD LightFan() {
-  std::mt19937 random(7);
-  std::uniform_real_distribution<double> reach(6.0, 10.0);
-  eng::PathD fan{{0.0, 0.0}};
-  for (int i = 0; i < 119; ++i) {
-    const double angle = (-150.0 + 300.0 * i / 118.0) * std::numbers::pi / 180.0;
-    const double r = reach(random);
-    fan.push_back({r * std::cos(angle), r * std::sin(angle)});
-  }
-  return {fan};
-}
+eng::PathsD LightFan() { return {benchshapes::LightFan()}; }
 
 // A square block with a square hole, as level geometry cut by the light.
 eng::PathsD Frame(double x, double y) {
