@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <cmath>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -13,9 +14,20 @@ namespace eng::geometry_detail {
 namespace {
 
 struct TessVertex {
-  GLdouble coords[3];
+  GLdouble coords[3];  // what GLU sees: the point in the turned frame
+  PointD point;        // the point itself
   int index;
 };
+
+// GLU's sweep slows down by an order of magnitude on outlines whose vertices line up with its sweep axis (the
+// axis-aligned steps of tile outlines), so it works in a frame turned by a small odd angle. Triangles are made of
+// the input's own vertices, reported by index; only points GLU creates where edges cross are turned back.
+constexpr double kTurn = 0.0012345;
+const double kTurnCos = std::cos(kTurn);
+const double kTurnSin = std::sin(kTurn);
+
+PointD Turned(double x, double y) { return {x * kTurnCos - y * kTurnSin, x * kTurnSin + y * kTurnCos}; }
+PointD TurnedBack(double x, double y) { return {x * kTurnCos + y * kTurnSin, -x * kTurnSin + y * kTurnCos}; }
 
 // One call's state, reached from GLU's callbacks through the polygon data pointer. Callbacks run inside C code,
 // so they never let an exception escape.
@@ -26,9 +38,9 @@ struct CallState {
   GLenum error = 0;
   bool outOfMemory = false;
 
-  TessVertex* Add(double x, double y) {
+  TessVertex* Add(PointD point, PointD turned) {
     const int index = static_cast<int>(vertices.size());
-    return &vertices.emplace_back(TessVertex{{x, y, 0.0}, index});
+    return &vertices.emplace_back(TessVertex{{turned.x, turned.y, 0.0}, point, index});
   }
 };
 
@@ -49,7 +61,7 @@ void VertexCallback(void* vertexData, void* polygonData) {
 void CombineCallback(GLdouble coords[3], void* vertexData[4], GLfloat[4], void** outData, void* polygonData) {
   auto& state = *static_cast<CallState*>(polygonData);
   try {
-    *outData = state.Add(coords[0], coords[1]);
+    *outData = state.Add(TurnedBack(coords[0], coords[1]), {coords[0], coords[1]});
   } catch (...) {
     state.outOfMemory = true;
     *outData = vertexData[0];
@@ -120,7 +132,7 @@ bool Tessellate(const PathsD& paths, FillRule rule, double limit, std::string_vi
     for (const PathD& path : paths) {
       if (!report.Accept(path)) continue;
       contours.emplace_back(state.vertices.size(), path.size());
-      for (const PointD& p : path) state.Add(p.x, p.y);
+      for (const PointD& p : path) state.Add(p, Turned(p.x, p.y));
     }
     if (contours.empty()) return true;
 
@@ -147,7 +159,7 @@ bool Tessellate(const PathsD& paths, FillRule rule, double limit, std::string_vi
       return false;
     }
     out.vertices.reserve(state.vertices.size());
-    for (const TessVertex& v : state.vertices) out.vertices.push_back({v.coords[0], v.coords[1]});
+    for (const TessVertex& v : state.vertices) out.vertices.push_back(v.point);
     OrientTriangles(out);
     return true;
   } catch (const std::exception& error) {
