@@ -77,6 +77,11 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return nullptr;
 }
 
+void Collider2D::ForgetFixtures() {
+  fixtures_.clear();
+  OnFixturesDestroyed();
+}
+
 void Collider2D::MarkShapeDirty() {
   shapeDirty_ = true;
   if (world_) world_->Enqueue(*this);

@@ -60,6 +60,11 @@ class Collider2D : public Behaviour {
   // Emits the collider's shapes in local space (before the offset).
   virtual void BuildShapes(ShapeSink& sink) = 0;
   virtual void OnFixturesBuilt() {}
+  // A shape change that leaves the placement as it was may swap only the fixtures that changed. False when the
+  // collider cannot; then all its fixtures are rebuilt.
+  virtual bool PatchShapes(FixturePatch&) { return false; }
+  // Every fixture of the collider is gone (rebuild, disable, another body, the world's end).
+  virtual void OnFixturesDestroyed() {}
   // Called after the collider has been enabled or disabled.
   virtual void OnActivityChanged() {}
 
@@ -69,6 +74,8 @@ class Collider2D : public Behaviour {
  private:
   friend class PhysicsWorld2D;
   friend class ShapeSink;
+
+  void ForgetFixtures();
 
   bool isTrigger_ = false;
   Vector2 offset_;

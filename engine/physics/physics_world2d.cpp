@@ -93,7 +93,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     collider->world_ = nullptr;
     collider->attached_ = nullptr;
     collider->ownBody_ = nullptr;
-    collider->fixtures_.clear();
+    collider->ForgetFixtures();
   }
   Worlds().erase(engine_);
 }
@@ -273,7 +273,9 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
     return;
   }
   collider.placementErrorLogged_ = false;
-  if (collider.shapeDirty_ || !placement.Near(collider.placement_)) Rebuild(collider, placement);
+  const bool moved = !placement.Near(collider.placement_);
+  if (collider.shapeDirty_ && !moved && Patch(collider)) return;
+  if (collider.shapeDirty_ || moved) Rebuild(collider, placement);
 }
 
 void PhysicsWorld2D::Attach(Collider2D& collider, Rigidbody2D* rb) {
@@ -306,12 +308,24 @@ void PhysicsWorld2D::Detach(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
-  if (collider.fixtures_.empty()) return;
-  b2Body* body = collider.fixtures_.front()->GetBody();
-  // Newest first: Box2D keeps a body's fixtures newest first, so each one is found at the head of the list.
-  for (auto it = collider.fixtures_.rbegin(); it != collider.fixtures_.rend(); ++it) body->DestroyFixture(*it);
-  collider.fixtures_.clear();
+  if (!collider.fixtures_.empty()) {
+    b2Body* body = collider.fixtures_.front()->GetBody();
+    // Newest first: Box2D keeps a body's fixtures newest first, so each one is found at the head of the list.
+    for (auto it = collider.fixtures_.rbegin(); it != collider.fixtures_.rend(); ++it) body->DestroyFixture(*it);
+    boundsStale_ = true;
+  }
+  collider.ForgetFixtures();
+}
+
+bool PhysicsWorld2D::Patch(Collider2D& collider) {
+  b2Body* body = collider.attached_ ? collider.attached_->body_ : collider.ownBody_;
+  FixturePatch patch(body, collider.placement_, collider, collider.fixtures_);
+  if (!collider.PatchShapes(patch)) return false;
+  collider.shapeDirty_ = false;
   boundsStale_ = true;
+  collider.OnFixturesBuilt();
+  if (collider.attached_) collider.attached_->ApplyMass();
+  return true;
 }
 
 void PhysicsWorld2D::Rebuild(Collider2D& collider, const Placement2D& placement) {

@@ -70,6 +70,8 @@ class PhysicsWorld2D {
   void Detach(Collider2D& collider);
   void DestroyFixtures(Collider2D& collider);
   void Rebuild(Collider2D& collider, const Placement2D& placement);
+  // Only the fixtures the collider says changed; false when it cannot tell.
+  bool Patch(Collider2D& collider);
   void WriteBack();
   // Farthest distance from `origin` to any fixture bound, so unbounded rays stay short enough to keep precision.
   float ReachFrom(Vector2 origin);

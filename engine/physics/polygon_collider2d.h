@@ -2,10 +2,16 @@
 // A collider made of paths in local space. The paths are kept exactly as written; the shape is the non-zero union of
 // all of them, cut into convex pieces. Writing the same data again changes nothing, so a caller may rewrite its
 // paths every frame and only real changes cost a rebuild.
+//
+// A large collider (a level's ground) is cut into square cells first, and a change to its paths rebuilds only the
+// fixtures of the cells the changed edges reach; the rest keep their fixtures.
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/path_cells.h"
 
 namespace eng {
 
@@ -35,15 +41,35 @@ class PolygonCollider2D final : public Collider2D {
 
  protected:
   void BuildShapes(ShapeSink& sink) override;
+  bool PatchShapes(FixturePatch& patch) override;
   void OnFixturesBuilt() override { ++rebuildCount_; }
+  void OnFixturesDestroyed() override;
 
  private:
+  using Paths = std::vector<std::vector<Vector2>>;
+  using CellKey = std::pair<int, int>;
+  struct Cell {
+    Paths pieces;
+    std::vector<b2Fixture*> fixtures;
+  };
+
   void CheckIndex(int index) const;
   void DataChanged();
+  // The paths a shape can be built from (finite, at least 3 points); the others are reported.
+  Paths UsablePaths() const;
+  // Recomputes the pieces of the cells in `range` from `paths`.
+  void CutCells(const Paths& paths, const path_cells::CellRange& range);
+  void AddFixtures(Cell& cell, ShapeSink& sink);
 
   std::vector<std::vector<Vector2>> paths_;
-  std::vector<std::vector<Vector2>> pieces_;  // local space, from paths_
   bool piecesStale_ = true;
+  // Small colliders keep one cell holding every piece.
+  bool celled_ = false;
+  path_cells::Grid grid_;
+  std::map<CellKey, Cell> cells_;
+  Paths builtPaths_;             // the usable paths the cells were cut from
+  Vector2 builtOffset_;
+  bool fixturesLive_ = false;    // the cells' fixtures exist
   std::uint64_t writeCount_ = 0;
   std::uint64_t rebuildCount_ = 0;
 };

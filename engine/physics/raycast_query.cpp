@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box2d_convert.h"
@@ -28,6 +29,7 @@ int RaycastQuery::Run(const b2World& world, Vector2 origin, Vector2 direction, f
   direction_ = direction;
   length_ = length;
   layerMask_ = layerMask;
+  capacity_ = capacity;
 
   AtOrigin atOrigin(*this);
   b2AABB probe;
@@ -71,23 +73,35 @@ bool RaycastQuery::Accepts(const b2Fixture* fixture, Collider2D*& collider) cons
   return (static_cast<unsigned>(layerMask_) & (1u << layer)) != 0;
 }
 
-void RaycastQuery::Record(const b2Fixture* fixture, Collider2D* collider, float distance, Vector2 point,
+void RaycastQuery::Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point,
                           Vector2 normal) {
+  const Hit recorded{collider, RigidbodyOf(fixture->GetBody()), fraction * length_, fraction, point, normal};
   for (Hit& hit : hits_) {
     if (hit.collider != collider) continue;
-    if (distance < hit.distance) hit = Hit{collider, RigidbodyOf(fixture->GetBody()), distance, point, normal};
+    if (recorded.distance < hit.distance) hit = recorded;
     return;
   }
-  hits_.push_back(Hit{collider, RigidbodyOf(fixture->GetBody()), distance, point, normal});
+  hits_.push_back(recorded);
+}
+
+float RaycastQuery::Reach() {
+  if (static_cast<int>(hits_.size()) < capacity_) return 1.0f;
+  fractions_.clear();
+  for (const Hit& hit : hits_) fractions_.push_back(hit.fraction);
+  const auto nth = fractions_.begin() + (capacity_ - 1);
+  std::nth_element(fractions_.begin(), nth, fractions_.end());
+  // A little beyond it: Box2D's bounding-box test of the shortened segment rounds, and a hit tied with the last
+  // place must still be reported. Zero would end the cast at once, before other hits at the origin are reported.
+  return std::clamp(*nth * (1.0f + 1e-5f), std::numeric_limits<float>::min(), 1.0f);
 }
 
 float RaycastQuery::AlongRay::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                                             float fraction) {
   Collider2D* collider = nullptr;
   if (query_.Accepts(fixture, collider)) {
-    query_.Record(fixture, collider, fraction * query_.length_, FromB2(point), FromB2(normal));
+    query_.Record(fixture, collider, fraction, FromB2(point), FromB2(normal));
   }
-  return 1.0f;  // keep going: every fixture along the whole ray
+  return query_.Reach();
 }
 
 bool RaycastQuery::AtOrigin::ReportFixture(b2Fixture* fixture) {

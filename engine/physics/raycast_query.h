@@ -1,5 +1,7 @@
 #pragma once
 // Ray casts against a Box2D world: every fixture along the ray, one hit per collider (its nearest), nearest first.
+// Once `capacity` colliders are hit, the ray is shortened to the farthest of the nearest `capacity`: nothing beyond
+// it can make the list (the cut is left a little beyond that hit, so ties with it are kept).
 // The buffers are kept between casts so a cast allocates nothing once warmed up.
 #include <box2d/box2d.h>
 
@@ -25,6 +27,7 @@ class RaycastQuery {
     Collider2D* collider;
     Rigidbody2D* body;
     float distance;
+    float fraction;  // along the cast segment, as Box2D reported it
     Vector2 point;
     Vector2 normal;
   };
@@ -46,13 +49,17 @@ class RaycastQuery {
   };
 
   bool Accepts(const b2Fixture* fixture, Collider2D*& collider) const;
-  void Record(const b2Fixture* fixture, Collider2D* collider, float distance, Vector2 point, Vector2 normal);
+  void Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point, Vector2 normal);
+  // The fraction the cast can stop at: the capacity-th nearest collider's once there are that many, else 1.
+  float Reach();
 
   std::vector<Hit> hits_;
+  std::vector<float> fractions_;
   Vector2 origin_;
   Vector2 direction_;
   float length_ = 0.0f;
   int layerMask_ = 0;
+  int capacity_ = 0;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
@@ -53,20 +54,20 @@ void ShapeSink::AddBox(Vector2 center, Vector2 size) {
   AddPolygon(corners, 4);
 }
 
-void ShapeSink::AddPolygon(const Vector2* points, int count) {
-  if (count < 3 || count > b2_maxPolygonVertices) return;
+b2Fixture* ShapeSink::AddPolygon(const Vector2* points, int count) {
+  if (count < 3 || count > b2_maxPolygonVertices) return nullptr;
   b2Vec2 mapped[b2_maxPolygonVertices];
   int n = 0;
   for (int i = 0; i < count; ++i) {
     const Vector2 p = Map(points[i]);
-    if (!IsFinite(p)) return;
+    if (!IsFinite(p)) return nullptr;
     const b2Vec2 v = ToB2(p);
     const bool welded = std::any_of(mapped, mapped + n, [&](const b2Vec2& q) {
       return b2DistanceSquared(v, q) < kWeldDistanceSquared;
     });
     if (!welded) mapped[n++] = v;
   }
-  if (n < 3) return;
+  if (n < 3) return nullptr;
   // Too thin for Box2D's hull (it asserts on a degenerate one): thinner than the linear slop is dropped.
   float twiceArea = 0.0f;
   float extent = 0.0f;
@@ -76,10 +77,10 @@ void ShapeSink::AddPolygon(const Vector2* points, int count) {
     twiceArea += b2Cross(a - mapped[0], b - mapped[0]);
     extent = std::max(extent, (b - a).Length());
   }
-  if (!(std::abs(twiceArea) >= b2_linearSlop * extent)) return;
+  if (!(std::abs(twiceArea) >= b2_linearSlop * extent)) return nullptr;
   b2PolygonShape shape;
   shape.Set(mapped, n);
-  Create(shape);
+  return Create(shape);
 }
 
 void ShapeSink::AddEdge(Vector2 a, Vector2 b) {
@@ -92,7 +93,7 @@ void ShapeSink::AddEdge(Vector2 a, Vector2 b) {
   Create(shape);
 }
 
-void ShapeSink::Create(const b2Shape& shape) {
+b2Fixture* ShapeSink::Create(const b2Shape& shape) {
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1.0f;
@@ -100,7 +101,20 @@ void ShapeSink::Create(const b2Shape& shape) {
   def.restitution = collider_.material_.bounciness;
   def.isSensor = collider_.isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
-  out_.push_back(body_->CreateFixture(&def));
+  b2Fixture* fixture = body_->CreateFixture(&def);
+  out_.push_back(fixture);
+  return fixture;
+}
+
+FixturePatch::FixturePatch(b2Body* body, const Placement2D& placement, Collider2D& collider,
+                           std::vector<b2Fixture*>& fixtures)
+    : body_(body), fixtures_(fixtures), sink_(body, placement, collider, fixtures) {}
+
+void FixturePatch::Destroy(const std::vector<b2Fixture*>& doomed) {
+  if (doomed.empty()) return;
+  const std::unordered_set<b2Fixture*> gone(doomed.begin(), doomed.end());
+  std::erase_if(fixtures_, [&gone](b2Fixture* f) { return gone.contains(f); });
+  for (b2Fixture* f : doomed) body_->DestroyFixture(f);
 }
 
 }  // namespace eng

@@ -32,18 +32,35 @@ class ShapeSink {
   // All points are in the collider's local space; the collider's offset is added here.
   void AddCircle(Vector2 center, float radius);
   void AddBox(Vector2 center, Vector2 size);
-  // A convex polygon of at most 8 points.
-  void AddPolygon(const Vector2* points, int count);
+  // A convex polygon of at most 8 points. Returns the fixture made, or null when the polygon was skipped.
+  b2Fixture* AddPolygon(const Vector2* points, int count);
   void AddEdge(Vector2 a, Vector2 b);
 
  private:
   Vector2 Map(Vector2 local) const;
-  void Create(const b2Shape& shape);
+  b2Fixture* Create(const b2Shape& shape);
 
   b2Body* body_;
   Placement2D placement_;
   Collider2D& collider_;
   std::vector<b2Fixture*>& out_;
+};
+
+// Swaps some of a collider's fixtures for new ones and leaves the rest where they are. Fixtures are destroyed
+// before new ones are made, since Box2D may hand a destroyed fixture's memory to the next one.
+class FixturePatch {
+ public:
+  FixturePatch(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& fixtures);
+
+  // Destroys fixtures the collider made earlier and drops them from its list.
+  void Destroy(const std::vector<b2Fixture*>& doomed);
+  // Adds to the collider's list, at the placement its other fixtures have.
+  ShapeSink& sink() { return sink_; }
+
+ private:
+  b2Body* body_;
+  std::vector<b2Fixture*>& fixtures_;
+  ShapeSink sink_;
 };
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,46 @@ TEST_F(Raycast2D, ChildColliderOfABodyReportsTheBody) {
   EXPECT_NEAR(hits[0].point.x, 4.0f, 1e-4f) << "a unit box scaled by 2 in x reaches from 2 to 4";
   EXPECT_EQ(hits[0].rigidbody, rb);
   EXPECT_EQ(hits[0].transform, rb->transform());
+}
+
+}  // namespace
+
+namespace {
+
+// A ray cut short once it has enough hits must return exactly the head of the full list: a random field of boxes,
+// tile rows (one collider, many fixtures, found far side first along some rays) and triggers, cast through at every
+// capacity.
+TEST_F(Raycast2D, FewerSlotsGiveTheHeadOfTheFullList) {
+  std::mt19937 random(77);
+  std::uniform_real_distribution<float> coordinate(-10.0f, 10.0f), size(0.2f, 1.5f), unit(-1.0f, 1.0f);
+  for (int i = 0; i < 60; ++i) {
+    eng::BoxCollider2D* box =
+        MakeStaticBox("box" + std::to_string(i), {coordinate(random), coordinate(random)}, {size(random), size(random)});
+    if (i % 7 == 0) box->SetIsTrigger(true);
+  }
+  for (int row = 0; row < 3; ++row) {
+    eng::GameObject* tiles = MakeObject("tiles" + std::to_string(row), {-8.0f, -6.0f + 6.0f * row});
+    auto* map = tiles->AddComponent<eng::Tilemap>();
+    for (int x = 0; x < 16; x += 1 + row) map->SetTile({x, 0}, true);
+    tiles->AddComponent<eng::TilemapCollider2D>();
+  }
+  RaycastHit2D all[128];
+  for (int ray = 0; ray < 200; ++ray) {
+    const Vector2 origin(coordinate(random), coordinate(random));
+    const Vector2 direction(unit(random), unit(random));
+    if (direction.sqrMagnitude() < 1e-4f) continue;
+    const int total = Physics2D::Raycast(origin, direction, all, 128, 30.0f);
+    for (int capacity = 1; capacity <= 8; ++capacity) {
+      RaycastHit2D few[8];
+      const int count = Physics2D::Raycast(origin, direction, few, capacity, 30.0f);
+      ASSERT_EQ(count, std::min(capacity, total)) << "ray " << ray;
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(few[i].collider, all[i].collider) << "ray " << ray << ", capacity " << capacity << ", slot " << i;
+        EXPECT_EQ(few[i].distance, all[i].distance) << "ray " << ray << ", capacity " << capacity << ", slot " << i;
+        EXPECT_EQ(few[i].point, all[i].point);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+#include "engine/physics/path_cells.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace eng::path_cells {
+namespace {
+
+constexpr double kStepsPerUnit = 100.0;  // the 0.01 steps pieces are rounded to
+constexpr double kIndexLimit = 1e9;      // keeps cell indices inside int
+
+float Along(const Vector2& p, int axis) { return axis == 0 ? p.x : p.y; }
+
+// -1 below the line, 0 on it, +1 above.
+int Side(const Vector2& p, int axis, float line) {
+  const float v = Along(p, axis);
+  return v < line ? -1 : v > line ? 1 : 0;
+}
+
+// Where the edge crosses the line, worked out from its lower end so that both halves get the very same point.
+Vector2 Crossing(const Vector2& a, const Vector2& b, int axis, float line) {
+  const Vector2& lo = Along(a, axis) < Along(b, axis) ? a : b;
+  const Vector2& hi = &lo == &a ? b : a;
+  const int other = 1 - axis;
+  const double t = (double{line} - Along(lo, axis)) / (double{Along(hi, axis)} - Along(lo, axis));
+  const float across = static_cast<float>(Along(lo, other) + t * (double{Along(hi, other)} - Along(lo, other)));
+  return axis == 0 ? Vector2(line, across) : Vector2(across, line);
+}
+
+// Sutherland-Hodgman against one half-plane: the part on the `keep` side (-1 low, +1 high) of the line.
+void ClipHalf(const std::vector<Vector2>& in, int axis, float line, int keep, std::vector<Vector2>& out) {
+  out.clear();
+  const std::size_t n = in.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector2& previous = in[(i + n - 1) % n];
+    const Vector2& current = in[i];
+    const int from = Side(previous, axis, line);
+    const int to = Side(current, axis, line);
+    if (from * to < 0) out.push_back(Crossing(previous, current, axis, line));
+    if (to != -keep) out.push_back(current);
+  }
+}
+
+Paths ClipAll(const Paths& paths, int axis, float line, int keep) {
+  Paths out;
+  std::vector<Vector2> cut;
+  for (const auto& path : paths) {
+    ClipHalf(path, axis, line, keep, cut);
+    if (cut.size() >= 3) out.push_back(cut);
+  }
+  return out;
+}
+
+void Subdivide(const Paths& paths, const Grid& grid, const CellRange& range,
+               const std::function<void(int, int, const Paths&)>& emit) {
+  if (paths.empty()) return;
+  if (range.minX == range.maxX && range.minY == range.maxY) {
+    emit(range.minX, range.minY, paths);
+    return;
+  }
+  const int axis = range.maxX - range.minX >= range.maxY - range.minY ? 0 : 1;
+  CellRange low = range, high = range;
+  if (axis == 0) {
+    low.maxX = range.minX + (range.maxX - range.minX) / 2;
+    high.minX = low.maxX + 1;
+  } else {
+    low.maxY = range.minY + (range.maxY - range.minY) / 2;
+    high.minY = low.maxY + 1;
+  }
+  const float line = grid.Line(axis, axis == 0 ? high.minX : high.minY);
+  Subdivide(ClipAll(paths, axis, line, -1), grid, low, emit);
+  Subdivide(ClipAll(paths, axis, line, +1), grid, high, emit);
+}
+
+struct EdgeKey {
+  std::uint32_t bits[4];
+  bool operator==(const EdgeKey&) const = default;
+};
+
+struct EdgeHash {
+  std::size_t operator()(const EdgeKey& key) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint32_t b : key.bits) h = (h ^ b) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+  }
+};
+
+// Adding zero folds -0 into 0, so the same point always gives the same key.
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v + 0.0f); }
+
+EdgeKey KeyOf(const Vector2& a, const Vector2& b) { return {{Bits(a.x), Bits(a.y), Bits(b.x), Bits(b.y)}}; }
+
+bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const Vector2& p, const Vector2& q) { return p.ExactlyEquals(q); });
+}
+
+void Extend(std::optional<Box>& box, const Vector2& p) {
+  if (!box) {
+    box = Box{p.x, p.y, p.x, p.y};
+    return;
+  }
+  box->minX = std::min(box->minX, p.x);
+  box->minY = std::min(box->minY, p.y);
+  box->maxX = std::max(box->maxX, p.x);
+  box->maxY = std::max(box->maxY, p.y);
+}
+
+}  // namespace
+
+Grid::Grid(Vector2 origin, float size) : size_(size) {
+  origin_[0] = std::floor(double{origin.x} * kStepsPerUnit) / kStepsPerUnit;
+  origin_[1] = std::floor(double{origin.y} * kStepsPerUnit) / kStepsPerUnit;
+}
+
+float Grid::Line(int axis, int index) const { return static_cast<float>(origin_[axis] + size_ * index); }
+
+CellRange Grid::CellsOver(const Box& box) const {
+  // Widened a little: a cell too many costs a rebuild, a cell too few would keep a stale piece.
+  auto first = [&](float v, int axis) {
+    const double cells = std::clamp((double{v} - origin_[axis]) / size_ - 1e-6, -kIndexLimit, kIndexLimit);
+    return static_cast<int>(std::ceil(cells)) - 1;
+  };
+  auto last = [&](float v, int axis) {
+    const double cells = std::clamp((double{v} - origin_[axis]) / size_ + 1e-6, -kIndexLimit, kIndexLimit);
+    return static_cast<int>(std::floor(cells));
+  };
+  return {first(box.minX, 0), first(box.minY, 1), last(box.maxX, 0), last(box.maxY, 1)};
+}
+
+std::optional<Box> BoundsOf(const Paths& paths) {
+  std::optional<Box> box;
+  for (const auto& path : paths) {
+    for (const Vector2& p : path) Extend(box, p);
+  }
+  return box;
+}
+
+std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
+  std::unordered_map<EdgeKey, int, EdgeHash> counts;
+  auto count = [&counts](const std::vector<Vector2>& path, int delta) {
+    for (std::size_t i = 0; i < path.size(); ++i) counts[KeyOf(path[i], path[(i + 1) % path.size()])] += delta;
+  };
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    // Paths rewritten as they were cost nothing.
+    if (i < before.size() && i < after.size() && SameExactly(before[i], after[i])) continue;
+    if (i < before.size()) count(before[i], +1);
+    if (i < after.size()) count(after[i], -1);
+  }
+  std::optional<Box> box;
+  for (const auto& [key, n] : counts) {
+    if (n == 0) continue;
+    for (int k = 0; k < 4; k += 2) {
+      Extend(box, Vector2(std::bit_cast<float>(key.bits[k]), std::bit_cast<float>(key.bits[k + 1])));
+    }
+  }
+  return box;
+}
+
+void ForEachCell(const Paths& paths, const Grid& grid, const CellRange& range,
+                 const std::function<void(int cellX, int cellY, const Paths& cut)>& emit) {
+  if (range.empty()) return;
+  Paths inside = ClipAll(paths, 0, grid.Line(0, range.minX), +1);
+  inside = ClipAll(inside, 0, grid.Line(0, range.maxX + 1), -1);
+  inside = ClipAll(inside, 1, grid.Line(1, range.minY), +1);
+  inside = ClipAll(inside, 1, grid.Line(1, range.maxY + 1), -1);
+  Subdivide(inside, grid, range, emit);
+}
+
+}  // namespace eng::path_cells

@@ -1,0 +1,56 @@
+#pragma once
+// Large polygon colliders are cut into square cells, so that a change to their paths rebuilds only the fixtures of
+// the cells it reaches. Cells sit on a grid whose lines fall on the 0.01 steps the pieces are rounded to, so the
+// pieces of neighbouring cells meet without gaps.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math/vector2.h"
+
+namespace eng::path_cells {
+
+using Paths = std::vector<std::vector<Vector2>>;
+
+struct Box {
+  float minX, minY, maxX, maxY;
+};
+
+// Cells from min to max inclusive; empty when min exceeds max.
+struct CellRange {
+  int minX = 0, minY = 0, maxX = -1, maxY = -1;
+  bool empty() const { return minX > maxX || minY > maxY; }
+  bool Contains(int x, int y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+};
+
+class Grid {
+ public:
+  Grid() = default;
+  // Cells of `size` with a corner at `origin`, rounded down to the 0.01 steps.
+  Grid(Vector2 origin, float size);
+
+  // The cells whose closed squares meet the closed box.
+  CellRange CellsOver(const Box& box) const;
+  // Where grid line `index` lies along x (axis 0) or y (axis 1).
+  float Line(int axis, int index) const;
+
+ private:
+  double origin_[2] = {0.0, 0.0};
+  double size_ = 1.0;
+};
+
+// The box around every point of the paths, or nothing when there are none.
+std::optional<Box> BoundsOf(const Paths& paths);
+
+// The box around the edges in which the two sets differ, compared as collections of directed edges; nothing when
+// they have the same edges. Whatever a point's winding number is under `before`, it is the same under `after`
+// outside this box, since the edges that differ form closed loops inside it.
+std::optional<Box> ChangedBox(const Paths& before, const Paths& after);
+
+// Calls `emit` for each cell of `range` that the paths reach, with the paths cut to that cell. Inside the cell a
+// point has the winding number the whole paths give it; the cut paths may run along the cell's sides, where they
+// enclose nothing.
+void ForEachCell(const Paths& paths, const Grid& grid, const CellRange& range,
+                 const std::function<void(int cellX, int cellY, const Paths& cut)>& emit);
+
+}  // namespace eng::path_cells

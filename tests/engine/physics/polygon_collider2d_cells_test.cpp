@@ -1,0 +1,162 @@
+// Large polygon colliders are cut into cells and patched where their paths change.
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/physics/physics_geometry.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/physics_world2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using eng::PolygonCollider2D;
+using eng::Vector2;
+using physics_test::MakeObject;
+using Path = std::vector<Vector2>;
+
+// A strip of ground 60 wide with steps of 0.5: the outline of a tile map, about 240 vertices.
+Path Ground(std::mt19937& random) {
+  std::bernoulli_distribution up(0.5);
+  Path top;
+  int height = 4;
+  for (int column = 0; column < 120; ++column) {
+    top.emplace_back(0.5f * column, 0.5f * height);
+    top.emplace_back(0.5f * (column + 1), 0.5f * height);
+    height = height == 2 ? 3 : height == 8 ? 7 : height + (up(random) ? 1 : -1);
+  }
+  Path outline = {{60, 0}, {60, top.back().y}};
+  outline.insert(outline.end(), top.rbegin(), top.rend());
+  outline.emplace_back(0, 0);
+  return outline;
+}
+
+// The ground with a notch bitten out of its top at x (the way the light cuts it: a new run of vertices).
+Path Bitten(const Path& ground, float x, float width) {
+  Path bitten;
+  for (const Vector2& p : ground) {
+    if (p.y > 0.5f && p.x > x && p.x < x + width) {
+      bitten.emplace_back(p.x, 0.5f);
+    } else {
+      bitten.push_back(p);
+    }
+  }
+  return bitten;
+}
+
+std::vector<b2Fixture*> FixturesOf(const PolygonCollider2D& collider) {
+  std::vector<b2Fixture*> fixtures;
+  for (const b2Body* body = eng::PhysicsWorld2D::Current().box2d().GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* f = const_cast<b2Body*>(body)->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->GetUserData().pointer == reinterpret_cast<uintptr_t>(&collider)) fixtures.push_back(f);
+    }
+  }
+  return fixtures;
+}
+
+class PolygonColliderCellsTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    if (!eng::physics_geometry::Available()) GTEST_SKIP() << "the geometry service is not built in";
+  }
+
+  PolygonCollider2D* Collider(const char* name, Vector2 at, const std::vector<Path>& paths) {
+    auto* collider = MakeObject(name, at)->AddComponent<PolygonCollider2D>();
+    collider->SetPathCount(static_cast<int>(paths.size()));
+    for (std::size_t i = 0; i < paths.size(); ++i) collider->SetPath(static_cast<int>(i), paths[i]);
+    return collider;
+  }
+
+  // Point by point over the ground, away from its own edges: the patched collider holds what a new one holds.
+  void ExpectSameShape(const PolygonCollider2D& patched, Vector2 patchedAt, const PolygonCollider2D& fresh,
+                       Vector2 freshAt) {
+    RunFrames(1);
+    int inside = 0;
+    for (float x = 0.13f; x < 60.0f; x += 0.25f) {
+      for (float y = 0.13f; y < 4.5f; y += 0.25f) {
+        const bool in = patched.OverlapPoint(Vector2(x, y) + patchedAt);
+        inside += in ? 1 : 0;
+        ASSERT_EQ(in, fresh.OverlapPoint(Vector2(x, y) + freshAt)) << "at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(inside, 0);
+  }
+};
+
+TEST_F(PolygonColliderCellsTest, AChangeRebuildsOnlyTheFixturesNearIt) {
+  std::mt19937 random(3);
+  const Path ground = Ground(random);
+  auto* collider = Collider("ground", {0, 0}, {ground});
+  RunFrames(1);
+  // Marked by hand: a fixture made anew has the collider's friction (Box2D may reuse a destroyed one's address).
+  constexpr float kMark = 0.125f;
+  const std::vector<b2Fixture*> before = FixturesOf(*collider);
+  ASSERT_EQ(before.size(), static_cast<std::size_t>(collider->fixtureCount()));
+  for (b2Fixture* f : before) f->SetFriction(kMark);
+
+  collider->SetPath(0, Bitten(ground, 30.2f, 2.0f));
+  RunFrames(1);
+  const std::vector<b2Fixture*> after = FixturesOf(*collider);
+  EXPECT_EQ(after.size(), static_cast<std::size_t>(collider->fixtureCount()));
+  std::size_t kept = 0;
+  for (const b2Fixture* f : after) kept += f->GetFriction() == kMark ? 1 : 0;
+  EXPECT_GT(kept, before.size() * 3 / 4) << "fixtures away from the bite stay";
+  EXPECT_LT(kept, after.size()) << "fixtures at the bite are new";
+  for (const b2Fixture* f : after) {
+    if (f->GetFriction() == kMark) continue;
+    const b2AABB& box = f->GetAABB(0);
+    EXPECT_GT(box.upperBound.x, 22.0f) << "a new fixture far from the bite";
+    EXPECT_LT(box.lowerBound.x, 40.0f) << "a new fixture far from the bite";
+  }
+
+  auto* fresh = Collider("fresh", {0, 20}, {Bitten(ground, 30.2f, 2.0f)});
+  ExpectSameShape(*collider, {0, 0}, *fresh, {0, 20});
+}
+
+TEST_F(PolygonColliderCellsTest, PatchesInARowMatchAFreshBuild) {
+  std::mt19937 random(11);
+  const Path ground = Ground(random);
+  auto* collider = Collider("ground", {0, 0}, {ground});
+  RunFrames(1);
+  std::uniform_real_distribution<float> where(0.0f, 56.0f), width(0.3f, 4.0f);
+  Path current = ground;
+  for (int step = 0; step < 12; ++step) {
+    current = Bitten(step % 4 == 0 ? ground : current, where(random), width(random));
+    if (step == 6) {
+      // A second path (a ledge over the ground), then gone again: whole paths come and go.
+      collider->SetPathCount(2);
+      collider->SetPath(1, {{10, 5}, {20, 5}, {20, 6}, {10, 6}});
+    }
+    if (step == 8) collider->SetPathCount(1);
+    collider->SetPath(0, current);
+    RunFrames(1);
+  }
+  std::vector<Path> paths;
+  for (int i = 0; i < collider->pathCount(); ++i) paths.push_back(collider->GetPath(i));
+  ExpectSameShape(*collider, {0, 0}, *Collider("fresh", {0, 20}, paths), {0, 20});
+}
+
+TEST_F(PolygonColliderCellsTest, OffsetTriggerAndReenableApplyToEveryCell) {
+  std::mt19937 random(5);
+  const Path ground = Ground(random);
+  auto* collider = Collider("ground", {0, 0}, {ground});
+  RunFrames(1);
+  collider->SetPath(0, Bitten(ground, 10.0f, 3.0f));
+  collider->SetOffset({0, 10});  // with a change in the same frame
+  collider->SetIsTrigger(true);
+  ExpectSameShape(*collider, {0, 10}, *Collider("fresh", {0, 10}, {Bitten(ground, 10.0f, 3.0f)}), {0, 10});
+  for (const b2Fixture* f : FixturesOf(*collider)) EXPECT_TRUE(f->IsSensor());
+
+  collider->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(collider->fixtureCount(), 0);
+  collider->SetPath(0, Bitten(ground, 40.0f, 3.0f));
+  collider->SetEnabled(true);
+  ExpectSameShape(*collider, {0, 10}, *Collider("fresh2", {0, 10}, {Bitten(ground, 40.0f, 3.0f)}), {0, 10});
+}
+
+}  // namespace
