@@ -424,7 +424,9 @@ int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* res
   const Vector2 unit = direction.normalized();
   if (unit.ExactlyEquals(Vector2::zero()) || !(distance > 0.0f)) return 0;
   SyncPending();
-  const float length = std::min(distance, ReachFrom(origin));
+  // Walking every fixture for the world's reach is left to rays long enough to lose precision.
+  constexpr float kLongRay = 1e4f;
+  const float length = distance <= kLongRay ? distance : std::min(distance, ReachFrom(origin));
   if (!(length > 0.0f)) return 0;
   return raycast_.Run(world_, origin, unit, length, distance, layerMask, results, capacity);
 }
