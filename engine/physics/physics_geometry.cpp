@@ -35,8 +35,7 @@ PathsD ToPathsD(const Paths& paths) {
 bool Available() { return true; }
 
 Paths SolidPieces(const Paths& paths) {
-  const PathsD merged = Union(ToPathsD(paths), FillRule::NonZero);
-  return ConvexPieces(merged, kMaxPieceVertices, kMinPieceArea, FillRule::NonZero);
+  return ConvexPieces(ToPathsD(paths), kMaxPieceVertices, kMinPieceArea, FillRule::NonZero);
 }
 
 Paths UnionOutline(const Paths& paths) {
