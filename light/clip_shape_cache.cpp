@@ -20,6 +20,7 @@ eng::PathBounds OnGrid(eng::PathBounds bounds) {
 
 void ClipShapeCache::Reset() {
   haveBounds_ = false;
+  haveGrid_ = false;
   haveSelfUnion_ = false;
 }
 
@@ -29,6 +30,14 @@ const eng::PathBounds& ClipShapeCache::GridBounds(const eng::PathsD& paths) {
     haveBounds_ = true;
   }
   return bounds_;
+}
+
+const GridShape& ClipShapeCache::Grid(const eng::PathsD& paths) {
+  if (!haveGrid_) {
+    ToGridShape(paths, kGridScale, grid_);
+    haveGrid_ = true;
+  }
+  return grid_;
 }
 
 const eng::PathsD& ClipShapeCache::SelfUnion(const eng::PathsD& paths, ClipCounters& counters) {

@@ -5,12 +5,13 @@
 
 #include "engine/geometry/bounds.h"
 #include "engine/geometry/path.h"
+#include "light/grid_shape.h"
 
 namespace PolygonNs {
 
 struct ClipCounters {
   std::uint64_t clipperCalls = 0;      // booleans sent to Clipper, own unions included
-  std::uint64_t culledOperations = 0;  // booleans answered from bounds without Clipper
+  std::uint64_t culledOperations = 0;  // booleans answered without Clipper: the two regions share no point
 };
 
 // The polygon booleans of this subsystem: non-zero fill, 2 decimals.
@@ -23,13 +24,17 @@ class ClipShapeCache {
   // Bounds on Clipper's integer grid (coordinates times 100, rounded as Clipper rounds them), so that two sets
   // whose grid bounds do not overlap share no point in Clipper's eyes.
   const eng::PathBounds& GridBounds(const eng::PathsD& paths);
-  // The set's own non-zero union at 2 decimals: what a boolean with a clip far away leaves of it.
+  // The set as Clipper reads it, for the exact test of whether two regions meet when their bounds do.
+  const GridShape& Grid(const eng::PathsD& paths);
+  // The set's own non-zero union at 2 decimals: what a boolean with a clip apart from it leaves.
   const eng::PathsD& SelfUnion(const eng::PathsD& paths, ClipCounters& counters);
 
  private:
   bool haveBounds_ = false;
+  bool haveGrid_ = false;
   bool haveSelfUnion_ = false;
   eng::PathBounds bounds_;
+  GridShape grid_;  // kept through Reset for its storage
   eng::PathsD selfUnion_;
 };
 

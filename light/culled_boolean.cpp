@@ -13,6 +13,13 @@ eng::PathsD SideBySide(const eng::PathsD& first, const eng::PathsD& second) {
   return out;
 }
 
+// Bounds first, as they are cheap and usually settle it; the exact test only where they overlap.
+bool ShareNoPoint(const eng::PathsD& subject, ClipShapeCache& subjectFacts, const eng::PathsD& clip,
+                  ClipShapeCache& clipFacts) {
+  if (!subjectFacts.GridBounds(subject).Overlaps(clipFacts.GridBounds(clip))) return true;
+  return RegionsApart(subjectFacts.Grid(subject), clipFacts.Grid(clip));
+}
+
 }  // namespace
 
 eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const eng::PathsD& clip,
@@ -23,9 +30,7 @@ eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const
 
 eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipShapeCache& subjectFacts,
                             const eng::PathsD& clip, ClipShapeCache& clipFacts, ClipCounters& counters) {
-  if (subjectFacts.GridBounds(subject).Overlaps(clipFacts.GridBounds(clip))) {
-    return CountedBooleanOp(op, subject, clip, counters);
-  }
+  if (!ShareNoPoint(subject, subjectFacts, clip, clipFacts)) return CountedBooleanOp(op, subject, clip, counters);
   ++counters.culledOperations;
   switch (op) {
     case eng::ClipType::Difference: return subjectFacts.SelfUnion(subject, counters);

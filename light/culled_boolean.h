@@ -1,11 +1,17 @@
 #pragma once
-// The polygon booleans of the group influencers, with Clipper left out when the clip's bounds miss the subject's.
+// The polygon booleans of the group influencers, with Clipper left out when the subject's and the clip's regions
+// share no point.
 //
-// Bounds are taken on Clipper's integer grid, so a clip "far away" shares no point with the subject even after
-// rounding. Then a difference is the subject's own union, an intersection is empty, and a union or xor is both own
-// unions side by side: the region eng::BooleanOp gives (non-zero fill, 2 decimals). Vertex lists and path order may
-// differ, and so may vertices that Clipper computes where edges cross, which it rounds to the grid in a way that
-// depends on every edge of the call, even far ones; compare results as regions.
+// That is decided on Clipper's integer grid (coordinates times 100, rounded as Clipper rounds them), so shapes "apart"
+// are still apart after rounding. First the two sets' bounds; where they overlap, an exact integer test: no edge of
+// one meets an edge of the other (touching at a vertex or along an edge counts as meeting) and no path of either
+// lies inside the other's non-zero region, so a clip in a subject's notch or hole is culled, one inside its solid
+// part is not. Sets with coordinates beyond about 1e7 always go to Clipper.
+//
+// Then a difference is the subject's own union, an intersection is empty, and a union or xor is both own unions side
+// by side: the region eng::BooleanOp gives (non-zero fill, 2 decimals). Vertex lists and path order may differ, and
+// so may vertices that Clipper computes where edges cross, which it rounds to the grid in a way that depends on every
+// edge of the call, even far ones; compare results as regions.
 #include "engine/geometry/path.h"
 #include "light/clip_shape_cache.h"
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "engine/geometry/boolean_ops.h"
+#include "engine/geometry/bounds.h"
 #include "engine/geometry/shapes.h"
 #include "light/random_shapes.h"
 #include "light/region_checks.h"
@@ -12,11 +14,13 @@
 namespace {
 
 using eng::ClipType;
+using eng::PathD;
 using eng::PathsD;
 using lighttest::ExactlySameRegion;
 using lighttest::RandomSet;
 using lighttest::RandomSimpleSet;
 using lighttest::SameRegion;
+using lighttest::ShapeWithin;
 using PolygonNs::ClipCounters;
 using PolygonNs::ClipShapeCache;
 using PolygonNs::CulledBooleanOp;
@@ -63,6 +67,119 @@ TEST(CulledBooleanTest, MatchesClipperUpToItsRoundingOnScenesThatCrossThemselves
   EXPECT_GT(counters.clipperCalls, 200u);
 }
 
+PathsD Shifted(PathsD paths, double dx) {
+  for (PathD& path : paths) {
+    for (eng::PointD& p : path) p.x += dx;
+  }
+  return paths;
+}
+
+// Rings with islands of the other set in their holes and shapes beside them, one per cell of a 7-unit grid; in some
+// scenes one cell where the two sets meet.
+struct NestedScene {
+  PathsD subject, clip;
+  bool apart = true;
+};
+
+NestedScene RandomNestedScene(std::mt19937& random) {
+  enum class Cell { Alone, IslandInHole, IslandOnSolid, IslandInSameWayHole, IslandTouchingHole };
+  constexpr Cell kMeetings[] = {Cell::IslandOnSolid, Cell::IslandInSameWayHole, Cell::IslandTouchingHole};
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  NestedScene scene;
+  const int meeting = unit(random) < 0.4 ? std::uniform_int_distribution<int>(0, 8)(random) : -1;
+  scene.apart = meeting < 0;
+  for (int c = 0; c < 9; ++c) {
+    const double cx = 7.0 * (c % 3), cy = 7.0 * (c / 3);
+    const bool ringInSubject = unit(random) < 0.5;
+    PathsD& ringSide = ringInSubject ? scene.subject : scene.clip;
+    PathsD& islandSide = ringInSubject ? scene.clip : scene.subject;
+    const Cell cell = c == meeting ? kMeetings[std::uniform_int_distribution<int>(0, 2)(random)]
+                                   : (unit(random) < 0.3 ? Cell::Alone : Cell::IslandInHole);
+    if (cell == Cell::Alone) {
+      ringSide.push_back(lighttest::RandomShape(random, cx, cy, true));
+      continue;
+    }
+    const double a = 2.0 + unit(random), b = 1.2 + (a - 1.6) * unit(random);  // half sizes, a - b >= 0.4
+    PathD outer = test::Rect(cx - a, cy - a, cx + a, cy + a), hole = test::Rect(cx - b, cy - b, cx + b, cy + b);
+    if (cell != Cell::IslandInSameWayHole) hole = test::Reversed(hole);
+    if (unit(random) < 0.5) {  // turned over, the ring keeps its region; the same-way hole stays solid
+      outer = test::Reversed(outer);
+      hole = test::Reversed(hole);
+    }
+    ringSide.push_back(outer);
+    ringSide.push_back(hole);
+    switch (cell) {
+      case Cell::IslandOnSolid: islandSide.push_back(ShapeWithin(random, cx - (a + b) / 2, cy, 0.45 * (a - b))); break;
+      case Cell::IslandTouchingHole: islandSide.push_back({{cx - b, cy}, {cx, cy - b / 2}, {cx, cy + b / 2}}); break;
+      default: islandSide.push_back(ShapeWithin(random, cx, cy, 0.9 * b)); break;
+    }
+  }
+  return scene;
+}
+
+TEST(CulledBooleanTest, MatchesClipperExactlyOnNestedScenes) {
+  std::mt19937 random(41);
+  ClipCounters counters;
+  int apartWithOverlappingBounds = 0;
+  for (int scene = 0; scene < 200; ++scene) {
+    const NestedScene s = RandomNestedScene(random);
+    if (s.apart && eng::GetBounds(s.subject).Overlaps(eng::GetBounds(s.clip))) ++apartWithOverlappingBounds;
+    for (const ClipType op : kAllOps) {
+      const std::uint64_t before = counters.culledOperations;
+      EXPECT_TRUE(ExactlySameRegion(Culled(op, s.subject, s.clip, counters), Plain(op, s.subject, s.clip), scene))
+          << "scene " << scene << ", op " << static_cast<int>(op);
+      EXPECT_EQ(counters.culledOperations - before, s.apart ? 1u : 0u)
+          << "scene " << scene << ", op " << static_cast<int>(op);
+    }
+  }
+  EXPECT_GT(apartWithOverlappingBounds, 80) << "the exact test, not the bounds, culled most scenes";
+}
+
+// Counter-clockwise; the notch is [1, 4] x [1, 4], with the inner corner at (1, 1).
+const PathD kEll{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
+
+TEST(CulledBooleanTest, OverlappingBoundsAreCulledOnlyWhereTheShapesShareNoPoint) {
+  const PathsD ell{kEll};
+  const PathsD u{{{0, 0}, {6, 0}, {6, 5}, {4, 5}, {4, 2}, {2, 2}, {2, 5}, {0, 5}}};  // notch [2, 4] x [2, 5]
+  const PathsD ring = test::Ring();                                                 // hole [2, 8] squared
+  const PathsD square{test::Rect(0, 0, 10, 10)};
+  const struct {
+    std::string name;
+    PathsD subject, clip;
+    bool culled;
+  } cases[] = {
+      {"in the notch of an L", ell, {test::Rect(2, 2, 3, 3)}, true},
+      {"in the notch of a U", u, {test::Rect(2.5, 2.5, 3.5, 4.5)}, true},
+      {"in a hole", ring, {test::Rect(3, 3, 7, 7)}, true},
+      {"in a hole that winds the same way, so is solid", {square[0], test::Rect(2, 2, 8, 8)},
+       {test::Rect(3, 3, 7, 7)}, false},
+      {"on a ring's solid part", ring, {test::Rect(0.5, 0.5, 1.5, 1.5)}, false},
+      {"inside a square", square, {test::Rect(3, 3, 4, 4)}, false},
+      {"one shared vertex", ell, {test::Rect(1, 1, 2, 2)}, false},
+      {"along part of an edge", ell, {test::Rect(1, 1.5, 2, 2.5)}, false},
+      {"a vertex inside an edge", ell, {{{2, 1}, {3, 3}, {2, 3}}}, false},
+      {"crossing", ell, {test::Rect(0.5, 0.5, 2, 2)}, false},
+      {"0.004 off an edge, so on it after rounding", ell, {test::Rect(1.004, 1.5, 2, 2.5)}, false},
+      {"0.006 off an edge, a grid step away", ell, {test::Rect(1.006, 1.5, 2, 2.5)}, true},
+      {"a flat path in the notch", ell, {{{2, 2}, {3, 3}, {2.5, 2.5}}}, true},
+      {"a two-point path across, which Clipper skips", ell, {{{0, 0}, {4, 4}}, test::Rect(2, 2, 3, 3)}, true},
+      {"beyond the range of the exact test", Shifted(ell, 2e7), Shifted({test::Rect(2, 2, 3, 3)}, 2e7), false},
+  };
+  for (const auto& c : cases) {
+    for (const bool swapped : {false, true}) {  // both sides' paths are checked against the other's region
+      const PathsD& subject = swapped ? c.clip : c.subject;
+      const PathsD& clip = swapped ? c.subject : c.clip;
+      for (const ClipType op : kAllOps) {
+        ClipCounters counters;
+        EXPECT_TRUE(ExactlySameRegion(Culled(op, subject, clip, counters), Plain(op, subject, clip)))
+            << c.name << (swapped ? ", swapped" : "") << ", op " << static_cast<int>(op);
+        EXPECT_EQ(counters.culledOperations, c.culled ? 1u : 0u)
+            << c.name << (swapped ? ", swapped" : "") << ", op " << static_cast<int>(op);
+      }
+    }
+  }
+}
+
 TEST(CulledBooleanTest, FarClipIsAnsweredWithoutClipper) {
   const PathsD subject{test::Rect(0, 0, 2, 2), test::Rect(1, 1, 3, 3)};  // overlapping: its own union merges them
   const PathsD far{test::Rect(20, 20, 21, 22)};
@@ -103,6 +220,26 @@ TEST(CulledBooleanTest, OwnUnionIsCachedUntilReset) {
       CulledBooleanOp(ClipType::Difference, moved, subjectFacts, {test::Rect(0, 0, 1, 1)}, clipFacts, counters),
       moved));
   EXPECT_EQ(counters.clipperCalls, 2u) << "after Reset the new subject's union is worked out";
+}
+
+TEST(CulledBooleanTest, SubjectOnTheGridIsKeptUntilReset) {
+  const PathsD ring = test::Ring();
+  ClipShapeCache subjectFacts;
+  ClipCounters counters;
+  const PathsD inHole{test::Rect(3, 3, 7, 7)}, onSolid{test::Rect(0.5, 0.5, 1.5, 1.5)};
+  for (const PathsD* clip : {&inHole, &onSolid, &inHole}) {
+    ClipShapeCache clipFacts;
+    EXPECT_TRUE(ExactlySameRegion(CulledBooleanOp(ClipType::Difference, ring, subjectFacts, *clip, clipFacts, counters),
+                                  Plain(ClipType::Difference, ring, *clip)));
+  }
+  EXPECT_EQ(counters.culledOperations, 2u);
+
+  subjectFacts.Reset();
+  const PathsD filled{test::Rect(0, 0, 10, 10)};
+  ClipShapeCache clipFacts;
+  EXPECT_TRUE(ExactlySameRegion(CulledBooleanOp(ClipType::Difference, filled, subjectFacts, inHole, clipFacts, counters),
+                                Plain(ClipType::Difference, filled, inHole)));
+  EXPECT_EQ(counters.culledOperations, 2u) << "after Reset the hole is gone";
 }
 
 TEST(CulledBooleanTest, BoundsAreComparedAfterRoundingToTwoDecimals) {

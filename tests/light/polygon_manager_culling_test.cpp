@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/geometry/shapes.h"
 #include "light/polygon_manager_fixture.h"
 #include "light/random_shapes.h"
 #include "light/region_checks.h"
@@ -73,6 +74,51 @@ TEST_F(PolygonManagerTest, CulledPassesMatchUnculledUpToRoundingOnRandomScenes) 
     EXPECT_TRUE(SameRegion(baseWithCulling, Group("base").cacheData, frame)) << "frame " << frame;
   }
   EXPECT_GT(culled, 200u) << "the scenes exercised the culling";
+}
+
+TEST_F(PolygonManagerTest, LightInTheGroundsGapsAndHolesIsCulledThoughTheirBoundsCoverIt) {
+  // Like a level's outline, each ground's bounds span every place the light goes: a comb with teeth [3k, 3k + 1] x
+  // [1, 7] on a base [0, 30] x [0, 1], and a plate [0, 30] x [8, 14] with holes [3k + 1, 3k + 3] x [9, 13].
+  eng::PathD comb{{0, 0}, {30, 0}, {30, 1}};
+  PathsD plate{test::Rect(0, 8, 30, 14)};
+  for (int k = 9; k >= 0; --k) comb.insert(comb.end(), {{3.0 * k + 1, 1}, {3.0 * k + 1, 7}, {3.0 * k, 7}, {3.0 * k, 1}});
+  for (int k = 0; k < 9; ++k) plate.push_back(test::Reversed(test::Rect(3.0 * k + 1, 9, 3.0 * k + 3, 13)));
+  std::vector<OwnerComponent*> grounds{AddOwner("base", {comb}), AddOwner("base", plate)};
+  OwnerComponent* light = AddOwner("base_changer", {});
+
+  // The far ground is culled by its bounds; the near one only when the light misses it.
+  const struct {
+    double dx, y, reach;
+    std::uint64_t culls;
+  } places[] = {
+      {2, 4, 0.9, 2},     // in a gap of the comb
+      {2, 11, 0.9, 2},    // in a hole of the plate
+      {0.5, 4, 0.9, 1},   // over a tooth
+      {0.5, 11, 0.4, 1},  // on the plate between two holes
+  };
+  std::mt19937 random(9);
+  std::uniform_int_distribution<int> place(0, 3), slot(1, 8);
+  std::uint64_t expectedCulls = 0, culls = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto& at = places[place(random)];
+    light->Set({lighttest::ShapeWithin(random, 3.0 * slot(random) + at.dx, at.y, at.reach)});
+    expectedCulls += at.culls;
+    Manager().SetClipCulling(true);
+    const std::uint64_t before = Manager().passStats().clips.culledOperations;
+    Pass();
+    culls += Manager().passStats().clips.culledOperations - before;
+    std::vector<PathsD> withCulling;
+    for (const OwnerComponent* ground : grounds) withCulling.push_back(ground->received.back());
+
+    Manager().SetClipCulling(false);
+    Manager().SetDirty("base");
+    Pass();
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+      EXPECT_TRUE(lighttest::ExactlySameRegion(withCulling[i], grounds[i]->received.back(), frame))
+          << "frame " << frame << ", ground " << i;
+    }
+  }
+  EXPECT_EQ(culls, expectedCulls);
 }
 
 TEST_F(PolygonManagerTest, StillSubjectsAreNotClippedAgainWhileTheLightStaysAway) {

@@ -27,6 +27,15 @@ inline eng::PathD RandomShape(std::mt19937& random, double cx, double cy, bool s
   return path;
 }
 
+// A simple random shape scaled about its centre so that its farthest point is `reach` away.
+inline eng::PathD ShapeWithin(std::mt19937& random, double cx, double cy, double reach) {
+  eng::PathD path = RandomShape(random, 0, 0, true);
+  double farthest = 0;
+  for (const eng::PointD& p : path) farthest = std::max(farthest, std::hypot(p.x, p.y));
+  for (eng::PointD& p : path) p = {cx + p.x * reach / farthest, cy + p.y * reach / farthest};
+  return path;
+}
+
 // Between minCount and maxCount shapes centred in [-spread, spread] squared.
 inline eng::PathsD RandomSet(std::mt19937& random, int minCount, int maxCount, double spread) {
   std::uniform_int_distribution<int> count(minCount, maxCount);
