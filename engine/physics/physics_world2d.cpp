@@ -137,7 +137,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   bodies_.push_back(&rb);
   rb.ApplyMass();
   ++topology_;
-  boundsStale_ = true;
+  Changed();
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
@@ -161,7 +161,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   rb.contacts_.clear();
   rb.world_ = nullptr;
   ++topology_;
-  boundsStale_ = true;
+  Changed();
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& collider) {
@@ -234,7 +234,7 @@ void PhysicsWorld2D::SyncBodyPlacement(Rigidbody2D& rb) {
   if (xf.p.x == pose.position.x && xf.p.y == pose.position.y && rb.body_->GetAngle() == pose.angle) return;
   rb.body_->SetTransform(pose.position, pose.angle);
   rb.syncedAngle_ = pose.angle;
-  boundsStale_ = true;
+  Changed();
 }
 
 bool PhysicsWorld2D::NeedsSync(const Collider2D& collider) const {
@@ -259,7 +259,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
       const b2Transform& xf = body->GetTransform();
       if (xf.p.x != pose.position.x || xf.p.y != pose.position.y || body->GetAngle() != pose.angle) {
         body->SetTransform(pose.position, pose.angle);
-        boundsStale_ = true;
+        Changed();
       }
     }
   }
@@ -312,7 +312,7 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
     b2Body* body = collider.fixtures_.front()->GetBody();
     // Newest first: Box2D keeps a body's fixtures newest first, so each one is found at the head of the list.
     for (auto it = collider.fixtures_.rbegin(); it != collider.fixtures_.rend(); ++it) body->DestroyFixture(*it);
-    boundsStale_ = true;
+    Changed();
   }
   collider.ForgetFixtures();
 }
@@ -322,7 +322,7 @@ bool PhysicsWorld2D::Patch(Collider2D& collider) {
   FixturePatch patch(body, collider.placement_, collider, collider.fixtures_);
   if (!collider.PatchShapes(patch)) return false;
   collider.shapeDirty_ = false;
-  boundsStale_ = true;
+  Changed();
   collider.OnFixturesBuilt();
   if (collider.attached_) collider.attached_->ApplyMass();
   return true;
@@ -335,7 +335,7 @@ void PhysicsWorld2D::Rebuild(Collider2D& collider, const Placement2D& placement)
   collider.BuildShapes(sink);
   collider.placement_ = placement;
   collider.shapeDirty_ = false;
-  boundsStale_ = true;
+  Changed();
   collider.OnFixturesBuilt();
   if (collider.attached_) collider.attached_->ApplyMass();
 }
@@ -346,7 +346,7 @@ void PhysicsWorld2D::Step() {
   Sync(true);
   for (Rigidbody2D* rb : bodies_) rb->preStepVelocity_ = FromB2(rb->body_->GetLinearVelocity());
   world_.Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
-  boundsStale_ = true;
+  Changed();
   WriteBack();
   tracker_.Capture(world_, bodies_);
   tracker_.Deliver();
@@ -428,7 +428,7 @@ int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* res
   constexpr float kLongRay = 1e4f;
   const float length = distance <= kLongRay ? distance : std::min(distance, ReachFrom(origin));
   if (!(length > 0.0f)) return 0;
-  return raycast_.Run(world_, origin, unit, length, distance, layerMask, results, capacity);
+  return raycast_.Run(world_, revision_, origin, unit, length, distance, layerMask, results, capacity);
 }
 
 }  // namespace eng

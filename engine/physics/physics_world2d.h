@@ -52,7 +52,8 @@ class PhysicsWorld2D {
   void RemoveCollider(Collider2D& collider, bool deliverExits);
   void Enqueue(Collider2D& collider);
   // After a body was switched on or off, or changed type, outside a step.
-  void InvalidateBounds() { boundsStale_ = true; }
+  // Something that ray casts and bounds read has changed: a body moved, fixtures came or went.
+  void InvalidateBounds() { Changed(); }
 
  private:
   class LayerFilter : public b2ContactFilter {
@@ -85,7 +86,13 @@ class PhysicsWorld2D {
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> queue_;
   std::uint64_t topology_ = 1;  // bumped whenever a body appears or goes
+  void Changed() {
+    boundsStale_ = true;
+    ++revision_;
+  }
+
   bool boundsStale_ = true;
+  std::uint64_t revision_ = 0;
   b2AABB bounds_{};
   bool hasBounds_ = false;
 };

@@ -18,12 +18,38 @@ using physics_detail::RigidbodyOf;
 using physics_detail::ToB2;
 
 namespace {
-// Half size of the box around the origin that finds the fixtures a ray may start inside.
+// Half size of the area around a ray's start whose fixtures are looked up at once, and of the box around the start
+// that must lie inside it.
+constexpr float kNearReach = 1.0f;
 constexpr float kOriginProbe = 1e-4f;
+
+bool Holds(const b2AABB& area, Vector2 p) {
+  return p.x - kOriginProbe >= area.lowerBound.x && p.y - kOriginProbe >= area.lowerBound.y &&
+         p.x + kOriginProbe <= area.upperBound.x && p.y + kOriginProbe <= area.upperBound.y;
+}
 }  // namespace
 
-int RaycastQuery::Run(const b2World& world, Vector2 origin, Vector2 direction, float length, float askedDistance,
-                      int layerMask, RaycastHit2D* results, int capacity) {
+void RaycastQuery::RecordStartsInside(const b2World& world, std::uint64_t revision) {
+  if (!nearKnown_ || nearRevision_ != revision || !Holds(nearArea_, origin_)) {
+    nearOrigin_.clear();
+    nearArea_.lowerBound = b2Vec2(origin_.x - kNearReach, origin_.y - kNearReach);
+    nearArea_.upperBound = b2Vec2(origin_.x + kNearReach, origin_.y + kNearReach);
+    NearOrigin near(nearOrigin_);
+    world.QueryAABB(&near, nearArea_);
+    nearRevision_ = revision;
+    nearKnown_ = true;
+  }
+  // A fixture holding the start has bounds around it, so it is among those found for the area.
+  for (b2Fixture* fixture : nearOrigin_) {
+    Collider2D* collider = nullptr;
+    if (fixture->TestPoint(ToB2(origin_)) && Accepts(fixture, collider)) {
+      Record(fixture, collider, 0.0f, origin_, -direction_);
+    }
+  }
+}
+
+int RaycastQuery::Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
+                      float askedDistance, int layerMask, RaycastHit2D* results, int capacity) {
   hits_.clear();
   origin_ = origin;
   direction_ = direction;
@@ -31,11 +57,7 @@ int RaycastQuery::Run(const b2World& world, Vector2 origin, Vector2 direction, f
   layerMask_ = layerMask;
   capacity_ = capacity;
 
-  AtOrigin atOrigin(*this);
-  b2AABB probe;
-  probe.lowerBound = b2Vec2(origin.x - kOriginProbe, origin.y - kOriginProbe);
-  probe.upperBound = b2Vec2(origin.x + kOriginProbe, origin.y + kOriginProbe);
-  world.QueryAABB(&atOrigin, probe);
+  RecordStartsInside(world, revision);
 
   const b2Vec2 from = ToB2(origin);
   const b2Vec2 to = ToB2(origin + direction * length);
@@ -104,11 +126,8 @@ float RaycastQuery::AlongRay::ReportFixture(b2Fixture* fixture, const b2Vec2& po
   return query_.Reach();
 }
 
-bool RaycastQuery::AtOrigin::ReportFixture(b2Fixture* fixture) {
-  Collider2D* collider = nullptr;
-  if (fixture->TestPoint(ToB2(query_.origin_)) && query_.Accepts(fixture, collider)) {
-    query_.Record(fixture, collider, 0.0f, query_.origin_, -query_.direction_);
-  }
+bool RaycastQuery::NearOrigin::ReportFixture(b2Fixture* fixture) {
+  found_.push_back(fixture);
   return true;
 }
 

@@ -2,9 +2,12 @@
 // Ray casts against a Box2D world: every fixture along the ray, one hit per collider (its nearest), nearest first.
 // Once `capacity` colliders are hit, the ray is shortened to the farthest of the nearest `capacity`: nothing beyond
 // it can make the list (the cut is left a little beyond that hit, so ties with it are kept).
+// The fixtures around a ray's start are looked up for a small area at once and kept while the world stays as it was,
+// so a fan of rays starting close together queries the tree once.
 // The buffers are kept between casts so a cast allocates nothing once warmed up.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math/vector2.h"
@@ -18,9 +21,9 @@ class Rigidbody2D;
 class RaycastQuery {
  public:
   // `direction` must be non-zero, `length` finite and positive; `askedDistance` is the caller's distance (may be
-  // infinite) that fractions are measured against.
-  int Run(const b2World& world, Vector2 origin, Vector2 direction, float length, float askedDistance, int layerMask,
-          RaycastHit2D* results, int capacity);
+  // infinite) that fractions are measured against. `revision` changes whenever a fixture or body of the world does.
+  int Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
+          float askedDistance, int layerMask, RaycastHit2D* results, int capacity);
 
  private:
   struct Hit {
@@ -39,14 +42,16 @@ class RaycastQuery {
    private:
     RaycastQuery& query_;
   };
-  class AtOrigin : public b2QueryCallback {
+  // Every fixture whose bounds meet the area around the last ray's start.
+  class NearOrigin : public b2QueryCallback {
    public:
-    explicit AtOrigin(RaycastQuery& query) : query_(query) {}
+    explicit NearOrigin(std::vector<b2Fixture*>& found) : found_(found) {}
     bool ReportFixture(b2Fixture* fixture) override;
 
    private:
-    RaycastQuery& query_;
+    std::vector<b2Fixture*>& found_;
   };
+  void RecordStartsInside(const b2World& world, std::uint64_t revision);
 
   bool Accepts(const b2Fixture* fixture, Collider2D*& collider) const;
   void Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point, Vector2 normal);
@@ -55,6 +60,10 @@ class RaycastQuery {
 
   std::vector<Hit> hits_;
   std::vector<float> fractions_;
+  std::vector<b2Fixture*> nearOrigin_;
+  b2AABB nearArea_{};
+  std::uint64_t nearRevision_ = 0;
+  bool nearKnown_ = false;
   Vector2 origin_;
   Vector2 direction_;
   float length_ = 0.0f;

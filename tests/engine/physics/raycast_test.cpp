@@ -123,6 +123,27 @@ TEST_F(Raycast2D, RayStartingInsideAColliderHitsItAtDistanceZero) {
   EXPECT_EQ(Physics2D::Raycast({2.2f, 0.1f}, {1, 0}, hits, 8), 3);
 }
 
+// Rays starting close together share one look-up of what is around them, which must follow the world between casts.
+TEST_F(Raycast2D, StartsInsideFollowTheWorldBetweenCasts) {
+  auto starts = [&](Vector2 origin) {
+    const int count = Physics2D::Raycast(origin, {0, 1}, hits, 8, 0.5f);
+    return count > 0 && hits[0].distance == 0.0f ? hits[0].collider->name() : std::string("none");
+  };
+  eng::BoxCollider2D* box = MakeStaticBox("box", {0, 0}, {1, 1});
+  EXPECT_EQ(starts({0.1f, 0}), "box");
+  EXPECT_EQ(starts({0.7f, 0}), "none") << "a start beside it, in the same area";
+  eng::BoxCollider2D* other = MakeStaticBox("other", {0.8f, 0}, {0.2f, 0.2f});
+  EXPECT_EQ(starts({0.8f, 0}), "other") << "made since the last cast";
+  eng::DestroyImmediate(other->gameObject());
+  EXPECT_EQ(starts({0.8f, 0}), "none") << "destroyed since the last cast";
+  box->transform()->SetPosition(Vector2(0.7f, 0));
+  RunFrames(1);
+  EXPECT_EQ(starts({-0.3f, 0}), "none") << "moved away";
+  EXPECT_EQ(starts({0.7f, 0}), "box");
+  box->SetEnabled(false);
+  EXPECT_EQ(starts({0.7f, 0}), "none");
+}
+
 TEST_F(Raycast2D, DegenerateRaysFindNothing) {
   ThreeBoxes();
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
