@@ -1,6 +1,7 @@
 // Cost of the player light's cast, and of a whole frame in which the moving light cuts the level's colliders, each
 // against the same work done straight through the libraries underneath (Box2D ray casts, Clipper booleans, the GLU
 // tessellator) in the same iterations. Times are the game's; counters give the raw libraries' time and the ratio.
+// The scene is light_scene.h's.
 //
 // BM_LightCast: one cast per iteration. rays and hits: rays cast and the hits their casts returned; raw_us: the same
 // rays through b2World::RayCast.
@@ -16,60 +17,35 @@
 #include <box2d/box2d.h>
 #include <polyclipping/clipper.hpp>
 
-#include "raw_clipper.h"
-
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <memory>
-#include <numbers>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/reset_hooks.h"
-#include "engine/core/transform.h"
 #include "engine/geometry/bounds.h"
-#include "engine/physics/box_collider2d.h"
-#include "engine/physics/composite_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world2d.h"
 #include "engine/physics/polygon_collider2d.h"
-#include "engine/physics/tilemap.h"
-#include "engine/physics/tilemap_collider2d.h"
-#include "light/collider_polygon_owner.h"
 #include "light/player_light.h"
-#include "light/player_light_blocker.h"
-#include "light/player_light_converter.h"
-#include "light/player_light_reflecter.h"
 #include "light/polygon_manager.h"
-#include "light/tile_collider_owner.h"
+#include "light_scene.h"
+#include "raw_clipper.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using eng::Vector2;
+using lightscene::Aim;
+using lightscene::kRound;
+using lightscene::LightLevel;
+using lightscene::RecordingReflecter;
 
 double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 // ---------------------------------------------------------------- the rays the light cast
-
-// A reflecter that keeps each batch it sends on, so the bench knows every ray as it was cast (the light shortens the
-// rays it stores once they hit something).
-class RecordingReflecter : public PlayerLightReflecter {
- public:
-  inline static std::vector<std::vector<Line>> batches;
-
-  const std::vector<Line>* Submit() override {
-    batches.push_back(lines);
-    return PlayerLightReflecter::Submit();
-  }
-};
 
 // The rays of the latest cast at their cast lengths: the fan, then every batch of more than one ray.
 void CastRays(const PlayerLight& light, std::vector<Line>& rays) {
@@ -187,156 +163,6 @@ class RawTessellator {
   std::vector<std::array<GLdouble, 3>> input_;
   std::deque<std::array<GLdouble, 3>> combined_;
   std::vector<Vector2> corners_;
-};
-
-// ---------------------------------------------------------------- the scene
-
-constexpr float kLevelLeft = 0.0f;
-constexpr float kLevelRight = 100.0f;
-constexpr float kLightHeight = 9.0f;
-
-enum class Aim { Across, IntoTheGround };
-
-Vector2 AimDirection(Aim aim) { return aim == Aim::Across ? Vector2(1.0f, -0.15f) : Vector2(1.0f, -1.0f); }
-
-// The light goes along the level and back at 5 units a second (0.1 a frame); a frame benchmark covers one round.
-constexpr float kStep = 0.1f;
-constexpr long kLeg = static_cast<long>((kLevelRight - kLevelLeft - 8.0f) / kStep);
-constexpr long kRound = 2 * kLeg;
-
-float LightX(long frame) {
-  const long phase = frame % kRound;
-  const long along = phase < kLeg ? phase : 2 * kLeg - phase;
-  return kLevelLeft + 4.0f + kStep * static_cast<float>(along);
-}
-
-// A star of `vertices` points, counter-clockwise.
-std::vector<Vector2> Star(std::mt19937& random, float radius, int vertices) {
-  std::uniform_real_distribution<float> wobble(0.6f, 1.0f);
-  std::vector<Vector2> points;
-  for (int i = 0; i < vertices; ++i) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(vertices);
-    const float r = radius * wobble(random);
-    points.emplace_back(r * std::cos(angle), r * std::sin(angle));
-  }
-  return points;
-}
-
-// A headless engine with the light's level: 300 static boxes, 50 triggers on the layer rays ignore, 4 reflecters,
-// 3 blockers and 2 converters over a strip of ground; with `owners`, 60 "base" collider owners of 20 to 60 vertices
-// and the ground as a "base" tile owner of a 1,500-vertex outline.
-class LightLevel {
- public:
-  LightLevel(bool owners, Aim aim) {
-    eng::RunResetHooks();
-    engine_ = std::make_unique<eng::Engine>();
-    std::mt19937 random(2024);
-    std::uniform_real_distribution<float> x(kLevelLeft, kLevelRight), y(4.5f, 16.0f), size(0.2f, 0.8f),
-        turn(0.0f, 90.0f);
-
-    for (int i = 0; i < 300; ++i) Box("rock", {x(random), y(random)}, {size(random), size(random)}, turn(random));
-    for (int i = 0; i < 50; ++i) {
-      eng::BoxCollider2D* trigger = Box("zone", {x(random), y(random)}, {3.0f * size(random), 3.0f * size(random)}, 0);
-      trigger->SetIsTrigger(true);
-      trigger->gameObject()->SetLayer(2);
-    }
-    for (int i = 0; i < 4; ++i) {
-      Box("mirror", {15.0f + 25.0f * static_cast<float>(i), 7.0f}, {0.3f, 3.0f}, 35.0f)
-          ->gameObject()
-          ->AddComponent<RecordingReflecter>();
-    }
-    for (int i = 0; i < 3; ++i) {
-      Box("wall", {25.0f + 28.0f * static_cast<float>(i), 10.0f}, {1.0f, 1.0f}, 0)
-          ->gameObject()
-          ->AddComponent<PlayerLightBlocker>();
-    }
-    for (int i = 0; i < 2; ++i) {
-      eng::GameObject* crystal = eng::GameObject::Create("crystal");
-      crystal->SetActive(false);
-      crystal->transform()->SetPosition(Vector2(32.0f + 40.0f * static_cast<float>(i), 6.5f));
-      auto* collider = crystal->AddComponent<eng::PolygonCollider2D>();
-      collider->SetPoints({{0, 0}, {1.5f, 0}, {1.5f, 1.5f}, {0, 1.5f}});
-      crystal->AddComponent<PlayerLightConverter>()->key = "glow";
-      crystal->SetActive(true);
-      colliders_.push_back(collider);
-    }
-    if (owners) {
-      std::uniform_real_distribution<float> radius(0.5f, 2.0f);
-      std::uniform_int_distribution<int> vertices(20, 60);
-      for (int i = 0; i < 60; ++i) {
-        eng::GameObject* object = eng::GameObject::Create("ledge");
-        object->SetActive(false);
-        object->transform()->SetPosition(Vector2(x(random), y(random)));
-        auto* collider = object->AddComponent<eng::PolygonCollider2D>();
-        collider->SetPoints(Star(random, radius(random), vertices(random)));
-        object->AddComponent<PolygonNs::ColliderPolygonOwner>()->key = "base";
-        object->SetActive(true);
-        colliders_.push_back(collider);
-      }
-      colliders_.push_back(Ground(random));
-    }
-
-    eng::GameObject* player = eng::GameObject::Create("player");
-    player_ = player->transform();
-    player_->SetPosition(Vector2(LightX(0), kLightHeight));
-    eng::GameObject* lamp = eng::GameObject::Create("light");
-    lamp->transform()->SetParent(player_, false);
-    light_ = lamp->AddComponent<PlayerLight>();
-    light_->key = "base_changer";
-    light_->traceTarget = player_;
-    light_->SetDir(AimDirection(aim), true);
-  }
-
-  ~LightLevel() {
-    engine_.reset();
-    eng::RunResetHooks();
-  }
-  LightLevel(const LightLevel&) = delete;
-  LightLevel& operator=(const LightLevel&) = delete;
-
-  eng::Engine& engine() { return *engine_; }
-  PlayerLight& light() { return *light_; }
-  void MoveLight(long frame) { player_->SetPosition(Vector2(LightX(frame), kLightHeight)); }
-  // Every collider that receives polygons: the converters, then the owners and the ground when present.
-  const std::vector<eng::PolygonCollider2D*>& colliders() const { return colliders_; }
-  eng::PolygonCollider2D* ground() const { return colliders_.size() > 2 ? colliders_.back() : nullptr; }
-
- private:
-  static eng::BoxCollider2D* Box(const char* name, Vector2 center, Vector2 size, float degrees) {
-    eng::GameObject* object = eng::GameObject::Create(name);
-    object->transform()->SetPosition(center);
-    object->transform()->SetEulerAngles({0, 0, degrees});
-    auto* box = object->AddComponent<eng::BoxCollider2D>();
-    box->SetSize(size);
-    return box;
-  }
-
-  // 750 columns of ground half a unit wide under the level, each a step up or down from the last (a random walk
-  // between 1 and 4 units high): an outline of about 1,500 vertices.
-  static eng::PolygonCollider2D* Ground(std::mt19937& random) {
-    eng::GameObject* object = eng::GameObject::Create("ground");
-    object->SetActive(false);
-    object->transform()->SetPosition(Vector2(kLevelLeft - 150.0f, 0.0f));
-    auto* map = object->AddComponent<eng::Tilemap>();
-    map->SetCellSize({0.5f, 0.5f});
-    std::bernoulli_distribution up(0.5);
-    int height = 4;
-    for (int column = 0; column < 750; ++column) {
-      for (int row = 0; row < height; ++row) map->SetTile({column, row}, true);
-      height = height == 2 ? 3 : height == 8 ? 7 : height + (up(random) ? 1 : -1);
-    }
-    object->AddComponent<eng::TilemapCollider2D>()->SetUsedByComposite(true);
-    object->AddComponent<eng::CompositeCollider2D>();
-    auto* owner = object->AddComponent<PolygonNs::TileColliderOwner>();
-    owner->key = "base";
-    object->SetActive(true);
-    return owner->polygonCollider.get();
-  }
-
-  std::unique_ptr<eng::Engine> engine_;
-  eng::Transform* player_ = nullptr;
-  PlayerLight* light_ = nullptr;
-  std::vector<eng::PolygonCollider2D*> colliders_;
 };
 
 // ---------------------------------------------------------------- the cast alone

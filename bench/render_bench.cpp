@@ -1,27 +1,46 @@
-// Cost of one frame's drawing: building the draw list of a level-sized scene (about 300 sprites and tiles plus a few
-// filled polygons, the light's fan among them) and drawing it, with the null backend and with SDL's software
-// renderer on an offscreen display of 1280 x 720.
-// Run: bench_render_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// Cost of one frame's drawing: building the draw list and drawing it, with the null backend and with SDL's
+// software renderer on an offscreen display of 1280 x 720.
+//
+// BM_Frame_*: a level-sized scene (about 300 sprites and tiles plus a few filled polygons, the light's fan among
+// them), drawn as it stands.
+// BM_LightScene_*: the light benchmark scene (light_scene.h) given something to draw: its boxes and triggers as
+// filled sprites; the "base" group (ledges and ground as the light left them), the converters' "glow" group and the
+// light's own "base_changer" group (additive) through polygon group views; a main camera that follows the light.
+// Each iteration steps the engine one frame with the light moved on, over one pass of the light along the level
+// (kLeg frames), and times only the drawing that follows (manual time). triangulations: share of frames in which
+// the "base" view had to triangulate its paths anew; triangulate_us: the part of the drawing time spent
+// triangulating the group views' paths.
+// commands and triangles: the draw list of the last frame.
+//
+// Run: bench_render_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true (the BM_LightScene_*
+// cases step the engine outside the timing too: about 40 s a repetition).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench_shapes.h"
+#include "light_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/tilemap.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/render/polygon_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap_renderer.h"
+#include "light/polygon_group_view.h"
 
 namespace {
 
@@ -116,6 +135,139 @@ void BM_Frame_SoftwareSdl(benchmark::State& state) {
   ReportList(state);
 }
 BENCHMARK(BM_Frame_SoftwareSdl)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- the light benchmark scene
+
+using Clock = std::chrono::steady_clock;
+
+// Rocks, reflecters and blockers told apart by colour, with the triggers translucent over them.
+eng::Color BoxColor(const eng::BoxCollider2D& box) {
+  if (box.isTrigger()) return {0.3f, 0.5f, 0.9f, 0.35f};
+  const std::string& name = box.gameObject()->name();
+  if (name == "mirror") return {0.8f, 0.85f, 0.9f, 1};
+  if (name == "wall") return {0.15f, 0.15f, 0.18f, 1};
+  return {0.45f, 0.42f, 0.4f, 1};
+}
+
+// The light benchmark scene with something to draw, its light on, and a main camera over the light.
+class LitScene {
+ public:
+  LitScene() : level_(true, lightscene::Aim::Across) {
+    level_.light().Enable();
+    for (eng::BoxCollider2D* box : level_.boxes()) {
+      eng::GameObject* object = box->gameObject();
+      auto* renderer = object->AddComponent<eng::SpriteRenderer>();
+      renderer->sprite = sprites_.emplace_back(std::make_unique<eng::Sprite>(object->name(), box->size())).get();
+      renderer->color = BoxColor(*box);
+      renderer->sortingOrder = box->isTrigger() ? 2 : 1;
+    }
+    base_ = GroupView("base", eng::Color(0.25f, 0.27f, 0.32f, 1), 0, nullptr);
+    GroupView("glow", eng::Color(0.5f, 1.0f, 0.7f, 1), 3, nullptr);
+    light_.blendMode = eng::BlendMode::Additive;
+    GroupView("base_changer", eng::Color(1.0f, 0.9f, 0.6f, 0.5f), 10, &light_);
+
+    eng::GameObject* cameraObject = eng::GameObject::Create("camera");
+    camera_ = cameraObject->transform();
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    camera->orthographicSize = 9;
+    camera->isMain = true;
+    Aim(0);
+  }
+
+  // One frame of the game with the light moved on and the camera over it; drawn only when the backend draws.
+  void Step() {
+    Aim(frame_++);
+    level_.engine().Step(0.02f);
+    if (base_->triangulationCount() != triangulations_) {
+      triangulations_ = base_->triangulationCount();
+      ++retriangulated_;
+    }
+  }
+  double retriangulatedShare() const { return static_cast<double>(retriangulated_) / static_cast<double>(frame_); }
+  // What building the draw list does first for each group view whose paths changed.
+  void TriangulateViews() {
+    for (eng::PolygonRenderer* view : views_) benchmark::DoNotOptimize(view->triangles().data());
+  }
+
+ private:
+  eng::PolygonRenderer* GroupView(const char* key, eng::Color color, int order, eng::Material* material) {
+    eng::GameObject* object = eng::GameObject::Create(std::string(key) + " view");
+    auto* renderer = object->AddComponent<eng::PolygonRenderer>();
+    renderer->color = color;
+    renderer->sortingOrder = order;
+    if (material) renderer->sharedMaterial = material;
+    object->AddComponent<PolygonNs::PolygonGroupView>()->key = key;
+    views_.push_back(renderer);
+    return renderer;
+  }
+
+  void Aim(long frame) {
+    level_.MoveLight(frame);
+    camera_->SetPosition({lightscene::LightX(frame), 8, -10});
+  }
+
+  lightscene::LightLevel level_;
+  // Declared after the level: they go while its engine is still there.
+  std::vector<std::unique_ptr<eng::Sprite>> sprites_;
+  eng::Material light_{"light"};
+  eng::Transform* camera_ = nullptr;
+  std::vector<eng::PolygonRenderer*> views_;
+  eng::PolygonRenderer* base_ = nullptr;
+  long frame_ = 0;
+  std::uint64_t triangulations_ = 0;
+  long retriangulated_ = 0;
+};
+
+// Steps the scene, then times the drawing alone: `draw`, after the group views' triangulation that it would
+// otherwise start with, timed on its own as well.
+template <class Draw>
+void RunLitFrames(benchmark::State& state, LitScene& scene, Draw draw) {
+  Clock::duration triangulating{};
+  for (auto _ : state) {
+    scene.Step();
+    const auto start = Clock::now();
+    scene.TriangulateViews();
+    const auto triangulated = Clock::now();
+    draw();
+    const auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    triangulating += triangulated - start;
+  }
+  ReportList(state);
+  state.counters["triangulations"] = scene.retriangulatedShare();
+  state.counters["triangulate_us"] =
+      std::chrono::duration<double, std::micro>(triangulating).count() / static_cast<double>(state.iterations());
+}
+
+void BM_LightScene_NullBackend(benchmark::State& state) {
+  LitScene scene;
+  eng::RenderSystem& render = eng::RenderSystem::Current();
+  RunLitFrames(state, scene, [&render] {
+    render.Render();
+    benchmark::DoNotOptimize(render.lastDrawList().vertices().data());
+  });
+}
+BENCHMARK(BM_LightScene_NullBackend)
+    ->Iterations(lightscene::kLeg)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LightScene_SoftwareSdl(benchmark::State& state) {
+  LitScene scene;
+  eng::OffscreenDisplay display(1280, 720);
+  eng::RenderSystem& render = eng::RenderSystem::Current();
+  RunLitFrames(state, scene, [&render, &display] {
+    // The step draws nothing (null backend); the frame is drawn here, where it is timed.
+    render.SetBackend(&display.backend());
+    render.Render();
+    SDL_RenderFlush(display.renderer());
+    render.SetBackend(nullptr);
+  });
+}
+BENCHMARK(BM_LightScene_SoftwareSdl)
+    ->Iterations(lightscene::kLeg)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
