@@ -22,6 +22,8 @@ void ClipShapeCache::Reset() {
   haveBounds_ = false;
   haveGrid_ = false;
   haveSelfUnion_ = false;
+  haveStrips_ = false;
+  strips_.reset();
 }
 
 const eng::PathBounds& ClipShapeCache::GridBounds(const eng::PathsD& paths) {
@@ -51,6 +53,17 @@ const eng::PathsD& ClipShapeCache::SelfUnion(const eng::PathsD& paths, ClipCount
     haveSelfUnion_ = true;
   }
   return selfUnion_;
+}
+
+std::vector<SubjectStrip>* ClipShapeCache::Strips(const eng::PathsD& paths, ClipCounters& counters) {
+  if (!haveStrips_) {
+    haveStrips_ = true;
+    if (WorthStrips(Grid(paths))) {
+      strips_ = std::make_shared<std::vector<SubjectStrip>>(CutIntoStrips(SelfUnion(paths, counters), Grid(paths),
+                                                                          counters));
+    }
+  }
+  return strips_.get();
 }
 
 }  // namespace PolygonNs

@@ -2,10 +2,13 @@
 // Facts about one path set that the culled booleans need, each worked out on first use and kept until Reset. The
 // holder resets it whenever the paths change; every call must pass the same paths in between.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/geometry/bounds.h"
 #include "engine/geometry/path.h"
 #include "light/grid_shape.h"
+#include "light/subject_strips.h"
 
 namespace PolygonNs {
 
@@ -28,14 +31,18 @@ class ClipShapeCache {
   const GridShape& Grid(const eng::PathsD& paths);
   // The set's own non-zero union at 2 decimals: what a boolean with a clip apart from it leaves.
   const eng::PathsD& SelfUnion(const eng::PathsD& paths, ClipCounters& counters);
+  // The set cut into strips when it is large enough for that to pay, else null.
+  std::vector<SubjectStrip>* Strips(const eng::PathsD& paths, ClipCounters& counters);
 
  private:
   bool haveBounds_ = false;
   bool haveGrid_ = false;
   bool haveSelfUnion_ = false;
+  bool haveStrips_ = false;
   eng::PathBounds bounds_;
   GridShape grid_;  // kept through Reset for its storage
   eng::PathsD selfUnion_;
+  std::shared_ptr<std::vector<SubjectStrip>> strips_;  // null when not worth it
 };
 
 }  // namespace PolygonNs

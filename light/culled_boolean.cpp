@@ -28,9 +28,35 @@ eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const
   return eng::BooleanOp(op, subject, clip, eng::FillRule::NonZero, kClipPrecision);
 }
 
+namespace {
+
+// A difference or intersection strip by strip: only the strips the clip reaches go to Clipper.
+eng::PathsD ByStrips(eng::ClipType op, std::vector<SubjectStrip>& strips, const eng::PathsD& clip,
+                     ClipShapeCache& clipFacts, ClipCounters& counters) {
+  eng::PathsD out;
+  for (SubjectStrip& strip : strips) {
+    if (ShareNoPoint(strip.shape, *strip.facts, clip, clipFacts)) {
+      if (op == eng::ClipType::Difference) out.insert(out.end(), strip.shape.begin(), strip.shape.end());
+      continue;
+    }
+    const eng::PathsD part = CountedBooleanOp(op, strip.shape, clip, counters);
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  return out;
+}
+
+}  // namespace
+
 eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipShapeCache& subjectFacts,
                             const eng::PathsD& clip, ClipShapeCache& clipFacts, ClipCounters& counters) {
-  if (!ShareNoPoint(subject, subjectFacts, clip, clipFacts)) return CountedBooleanOp(op, subject, clip, counters);
+  if (!ShareNoPoint(subject, subjectFacts, clip, clipFacts)) {
+    if (op == eng::ClipType::Difference || op == eng::ClipType::Intersection) {
+      if (std::vector<SubjectStrip>* strips = subjectFacts.Strips(subject, counters)) {
+        return ByStrips(op, *strips, clip, clipFacts, counters);
+      }
+    }
+    return CountedBooleanOp(op, subject, clip, counters);
+  }
   ++counters.culledOperations;
   switch (op) {
     case eng::ClipType::Difference: return subjectFacts.SelfUnion(subject, counters);

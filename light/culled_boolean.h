@@ -12,6 +12,9 @@
 // by side: the region eng::BooleanOp gives (non-zero fill, 2 decimals). Vertex lists and path order may differ, and
 // so may vertices that Clipper computes where edges cross, which it rounds to the grid in a way that depends on every
 // edge of the call, even far ones; compare results as regions.
+//
+// A large subject whose region the clip does meet is cut into strips (subject_strips.h) for a difference or an
+// intersection, and only the strips the clip meets go to Clipper: the same region again, as more paths.
 #include "engine/geometry/path.h"
 #include "light/clip_shape_cache.h"
 
