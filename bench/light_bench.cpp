@@ -6,10 +6,13 @@
 // BM_LightCast: one cast per iteration. rays and hits: rays cast and the hits their casts returned; raw_us: the same
 // rays through b2World::RayCast.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
-// the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same differences plus the
-// unions that rebuilt colliders start from, done raw; rebuilt and fixtures: colliders rebuilt and the fixtures they
-// got; ground_rebuilt: share of frames that rebuilt the ground's 1,500-vertex collider; plain_*: the frames that
-// did not. raw_us: the same rays, booleans and triangulations straight through the libraries.
+// the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
+// differences of the "base" subjects, or of the ground's strips, whose regions meet the light's); raw_tessellations:
+// the triangulations the rebuilt colliders needed (a whole small collider; the changed cells of the ground), done
+// raw; rebuilt and fixtures: colliders rebuilt and the fixtures they have; ground_rebuilt: share of frames that
+// rebuilt the ground's 1,500-vertex collider; plain_*: the frames that did not. raw_us: the same rays, booleans and
+// triangulations straight through the libraries. naive_raw_us: what the libraries cost without culling, strips and
+// cells (every "base" subject whose bounds meet the light's, whole; every rebuilt collider whole).
 //
 // Run: bench_light_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <GL/glu.h>
@@ -28,7 +31,10 @@
 #include "engine/geometry/bounds.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world2d.h"
+#include "engine/physics/path_cells.h"
 #include "engine/physics/polygon_collider2d.h"
+#include "light/clip_shape_cache.h"
+#include "light/grid_shape.h"
 #include "light/player_light.h"
 #include "light/polygon_manager.h"
 #include "light_scene.h"
@@ -228,6 +234,44 @@ eng::PathsD ColliderPaths(const eng::PolygonCollider2D& collider) {
 // One frame: the engine's step with the light moved, then the same rays, the same Clipper booleans (the "base"
 // entries whose bounds meet the light's, and the unions that rebuilt colliders start from) and the same
 // triangulations straight through the libraries.
+using Paths = std::vector<std::vector<Vector2>>;
+
+Paths ToPaths(const eng::PathsD& paths) {
+  Paths out;
+  for (const eng::PathD& path : paths) {
+    std::vector<Vector2>& points = out.emplace_back();
+    for (const eng::PointD& p : path) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+  }
+  return out;
+}
+
+eng::PathsD ToPathsD(const Paths& paths) {
+  eng::PathsD out;
+  for (const auto& path : paths) {
+    eng::PathD& points = out.emplace_back();
+    for (Vector2 p : path) points.push_back({p.x, p.y});
+  }
+  return out;
+}
+
+// Whether the manager's culled boolean would send this pair to Clipper.
+bool Meets(const eng::PathsD& subject, PolygonNs::ClipShapeCache& subjectFacts, const eng::PathsD& clip,
+           PolygonNs::ClipShapeCache& clipFacts) {
+  return subjectFacts.GridBounds(subject).Overlaps(clipFacts.GridBounds(clip)) &&
+         !PolygonNs::RegionsApart(subjectFacts.Grid(subject), clipFacts.Grid(clip));
+}
+
+// The raw work of one frame, chosen outside the timing: the differences the manager sent to Clipper and the paths
+// the rebuilt colliders triangulated.
+struct RawWork {
+  std::vector<const eng::PathsD*> differences;
+  std::vector<eng::PathsD> tessellations;
+  std::vector<const eng::PathsD*> naiveDifferences;
+  std::vector<const eng::PathsD*> naiveTessellations;
+};
+
+// One frame: the engine's step with the light moved, then the same rays, the same Clipper booleans and the same
+// triangulations straight through the libraries.
 void BM_LightFrame(benchmark::State& state) {
   const Aim aim = state.range(0) == 0 ? Aim::Across : Aim::IntoTheGround;
   LightLevel level(true, aim);
@@ -244,23 +288,35 @@ void BM_LightFrame(benchmark::State& state) {
     engine.Step(0.02f);
   }
   std::vector<std::uint64_t> writes, rebuilds;
-  std::vector<eng::PathsD> written;
+  std::vector<eng::PathsD> written, built;
   for (const eng::PolygonCollider2D* collider : colliders) {
     writes.push_back(collider->writeCount());
     rebuilds.push_back(collider->rebuildCount());
     written.push_back(ColliderPaths(*collider));
   }
+  built = written;
+  // The ground's cells, as its collider laid them out: from the lower left of its paths, which the light never cuts.
+  const std::size_t groundIndex = colliders.size() - 1;
+  const eng::path_cells::Box groundBox = *eng::path_cells::BoundsOf(ToPaths(written[groundIndex]));
+  const eng::path_cells::Grid cells(Vector2(groundBox.minX, groundBox.minY), eng::PolygonCollider2D::kCellSize);
+
+  PolygonNs::GamePolygonGroup* changer = nullptr;
+  PolygonNs::GamePolygonGroup* base = nullptr;
+  manager.TryGetGroup("base_changer", changer);
+  manager.TryGetGroup("base", base);
+  std::vector<PolygonNs::ClipShapeCache> subjectFacts(base->datas.size());
+  PolygonNs::ClipCounters setupClips;
 
   RawRays rawRays;
   RawTessellator tessellator;
   std::vector<Line> rays;
-  std::vector<const eng::PathsD*> subjects;
-  std::vector<const eng::PathsD*> rebuilt;
-  Clock::duration game{}, raw{};
+  RawWork work;
+  Clock::duration game{}, raw{}, naive{};
   // The same for the frames in which the ground's 1,500-vertex collider was not rebuilt.
   Clock::duration plainGame{}, plainRaw{};
   double plainFrames = 0;
-  double rayCount = 0, clipperCalls = 0, rawBooleans = 0, collidersRebuilt = 0, fixtures = 0, groundRebuilt = 0;
+  double rayCount = 0, clipperCalls = 0, rawBooleans = 0, rawTessellations = 0, collidersRebuilt = 0, fixtures = 0,
+         groundRebuilt = 0;
   for (auto _ : state) {
     level.MoveLight(frame++);
     RecordingReflecter::batches.clear();
@@ -271,35 +327,55 @@ void BM_LightFrame(benchmark::State& state) {
 
     // What the frame did.
     CastRays(light, rays);
-    PolygonNs::GamePolygonGroup* changer = nullptr;
-    PolygonNs::GamePolygonGroup* base = nullptr;
-    manager.TryGetGroup("base_changer", changer);
-    manager.TryGetGroup("base", base);
-    subjects.clear();
-    const eng::PathBounds lit = GridBounds(changer->cacheData);
-    for (const auto& data : base->datas) {
-      if (GridBounds(data->basePolygons).Overlaps(lit)) subjects.push_back(&data->basePolygons);
+    work = RawWork{};
+    PolygonNs::ClipShapeCache clipFacts;
+    const eng::PathsD& lit = changer->cacheData;
+    const eng::PathBounds litBounds = GridBounds(lit);
+    for (std::size_t i = 0; i < base->datas.size(); ++i) {
+      const eng::PathsD& subject = base->datas[i]->basePolygons;
+      if (GridBounds(subject).Overlaps(litBounds)) work.naiveDifferences.push_back(&subject);
+      if (!Meets(subject, subjectFacts[i], lit, clipFacts)) continue;
+      if (std::vector<PolygonNs::SubjectStrip>* strips = subjectFacts[i].Strips(subject, setupClips)) {
+        for (PolygonNs::SubjectStrip& strip : *strips) {
+          if (Meets(strip.shape, *strip.facts, lit, clipFacts)) work.differences.push_back(&strip.shape);
+        }
+      } else {
+        work.differences.push_back(&subject);
+      }
     }
-    rebuilt.clear();
     bool groundRebuiltNow = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       if (colliders[i]->rebuildCount() == rebuilds[i]) continue;
       rebuilds[i] = colliders[i]->rebuildCount();
-      rebuilt.push_back(&written[i]);
       ++collidersRebuilt;
       fixtures += colliders[i]->fixtureCount();
-      if (colliders[i] == level.ground()) groundRebuiltNow = true;
+      work.naiveTessellations.push_back(&written[i]);
+      if (i == groundIndex) {
+        groundRebuiltNow = true;
+        const Paths before = ToPaths(built[i]), after = ToPaths(written[i]);
+        if (const auto changed = eng::path_cells::ChangedBox(before, after)) {
+          eng::path_cells::ForEachCell(after, cells, cells.CellsOver(*changed),
+                                       [&](int, int, const Paths& cut) { work.tessellations.push_back(ToPathsD(cut)); });
+        }
+      } else {
+        work.tessellations.push_back(written[i]);
+      }
+      built[i] = written[i];
     }
 
     const auto rawStart = Clock::now();
     rawRays.Cast(world, rays);
-    for (const eng::PathsD* subject : subjects) {
-      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &changer->cacheData).data());
+    const auto raysEnd = Clock::now();
+    for (const eng::PathsD* subject : work.differences) {
+      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &lit).data());
     }
-    for (const eng::PathsD* paths : rebuilt) {
-      benchmark::DoNotOptimize(tessellator.Triangulate(RawBoolean(ClipperLib::ctUnion, *paths, nullptr)));
-    }
+    for (const eng::PathsD& paths : work.tessellations) benchmark::DoNotOptimize(tessellator.Triangulate(paths));
     const auto rawEnd = Clock::now();
+    for (const eng::PathsD* subject : work.naiveDifferences) {
+      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &lit).data());
+    }
+    for (const eng::PathsD* paths : work.naiveTessellations) benchmark::DoNotOptimize(tessellator.Triangulate(*paths));
+    const auto naiveEnd = Clock::now();
 
     // Paths written this frame are built into fixtures at the next frame's physics step.
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -311,6 +387,7 @@ void BM_LightFrame(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     game += end - start;
     raw += rawEnd - rawStart;
+    naive += (raysEnd - rawStart) + (naiveEnd - rawEnd);
     if (groundRebuiltNow) {
       ++groundRebuilt;
     } else {
@@ -320,15 +397,18 @@ void BM_LightFrame(benchmark::State& state) {
     }
     rayCount += static_cast<double>(rays.size());
     clipperCalls += static_cast<double>(manager.passStats().clips.clipperCalls - clipsBefore);
-    rawBooleans += static_cast<double>(subjects.size() + rebuilt.size());
+    rawBooleans += static_cast<double>(work.differences.size());
+    rawTessellations += static_cast<double>(work.tessellations.size());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["frame_us"] = Microseconds(game) / n;
   state.counters["raw_us"] = Microseconds(raw) / n;
   state.counters["ratio"] = Microseconds(game) / Microseconds(raw);
+  state.counters["naive_raw_us"] = Microseconds(naive) / n;
   state.counters["rays"] = rayCount / n;
   state.counters["clips"] = clipperCalls / n;
   state.counters["raw_booleans"] = rawBooleans / n;
+  state.counters["raw_tessellations"] = rawTessellations / n;
   state.counters["rebuilt"] = collidersRebuilt / n;
   state.counters["fixtures"] = fixtures / n;
   state.counters["ground_rebuilt"] = groundRebuilt / n;

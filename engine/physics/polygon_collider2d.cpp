@@ -13,10 +13,6 @@ namespace eng {
 
 namespace {
 
-// Colliders with this many vertices or more are cut into cells of this size.
-constexpr std::size_t kCelledVertices = 128;
-constexpr float kCellSize = 4.0f;
-
 bool SameData(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](const Vector2& p, const Vector2& q) { return p.ExactlyEquals(q); });
