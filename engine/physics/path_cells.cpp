@@ -139,16 +139,33 @@ std::optional<Box> BoundsOf(const Paths& paths) {
   return box;
 }
 
+std::size_t PathHash(const std::vector<Vector2>& path) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const Vector2& p : path) h = (h ^ ((std::uint64_t{Bits(p.x)} << 32) | Bits(p.y))) * 1099511628211ull;
+  return static_cast<std::size_t>(h);
+}
+
 std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
+  // Paths written again as they were cost nothing, wherever they moved in the list; the rest are compared by edges.
+  std::unordered_multimap<std::size_t, std::size_t> unmatched;  // hash -> index in `before`
+  for (std::size_t i = 0; i < before.size(); ++i) unmatched.emplace(PathHash(before[i]), i);
+  std::vector<bool> beforeMatched(before.size(), false);
   std::unordered_map<EdgeKey, int, EdgeHash> counts;
   auto count = [&counts](const std::vector<Vector2>& path, int delta) {
     for (std::size_t i = 0; i < path.size(); ++i) counts[KeyOf(path[i], path[(i + 1) % path.size()])] += delta;
   };
-  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-    // Paths rewritten as they were cost nothing.
-    if (i < before.size() && i < after.size() && SameExactly(before[i], after[i])) continue;
-    if (i < before.size()) count(before[i], +1);
-    if (i < after.size()) count(after[i], -1);
+  for (const auto& path : after) {
+    const auto [first, last] = unmatched.equal_range(PathHash(path));
+    const auto same = std::find_if(first, last, [&](const auto& entry) { return SameExactly(before[entry.second], path); });
+    if (same != last) {
+      beforeMatched[same->second] = true;
+      unmatched.erase(same);
+      continue;
+    }
+    count(path, -1);
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!beforeMatched[i]) count(before[i], +1);
   }
   std::optional<Box> box;
   for (const auto& [key, n] : counts) {

@@ -275,3 +275,71 @@ TEST(CulledBooleanTest, EmptySidesNeedNoClipper) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip of tile ground: columns half a unit wide stepping up and down, an outline of about 2 points per column.
+PathsD TileGround(std::mt19937& random, int columns) {
+  std::bernoulli_distribution up(0.5);
+  PathD top;
+  int height = 4;
+  for (int column = 0; column < columns; ++column) {
+    top.push_back({0.5 * column, 0.5 * height});
+    top.push_back({0.5 * (column + 1), 0.5 * height});
+    height = height == 2 ? 3 : height == 8 ? 7 : height + (up(random) ? 1 : -1);
+  }
+  PathD outline = {{0.5 * columns, 0.0}, {0.5 * columns, top.back().y}};
+  outline.insert(outline.end(), top.rbegin(), top.rend());
+  outline.push_back({0.0, 0.0});
+  return {outline};
+}
+
+// A wide wavy ring: slanted edges cross the strip lines, a hole runs through many strips.
+PathsD WavyRing(std::mt19937& random) {
+  std::uniform_real_distribution<double> wobble(-0.4, 0.4);
+  PathD outer, hole;
+  for (int i = 0; i <= 300; ++i) outer.push_back({0.2 * i, 5.0 + wobble(random)});
+  for (int i = 300; i >= 0; --i) outer.push_back({0.2 * i, -5.0 + wobble(random)});
+  for (int i = 0; i <= 250; ++i) hole.push_back({5.0 + 0.2 * i, 1.0 + wobble(random)});
+  for (int i = 250; i >= 0; --i) hole.push_back({5.0 + 0.2 * i, -1.0 + wobble(random)});
+  std::reverse(hole.begin(), hole.end());
+  return {outer, hole};
+}
+
+TEST(CulledBooleanTest, LargeSubjectsCutIntoStripsGiveTheWholeBooleansRegion) {
+  std::mt19937 random(31);
+  const PathsD subjects[] = {TileGround(random, 400), WavyRing(random)};
+  for (const PathsD& subject : subjects) {
+    ClipShapeCache subjectFacts;
+    ClipCounters counters;
+    ASSERT_NE(subjectFacts.Strips(subject, counters), nullptr) << "large enough to be cut";
+    std::uniform_real_distribution<double> along(0.0, 200.0), height(-4.0, 6.0);
+    bool splitOnce = false;
+    for (int scene = 0; scene < 40; ++scene) {
+      PathsD clip;
+      for (int k = 0; k < 1 + scene % 3; ++k) clip.push_back(lighttest::RandomShape(random, along(random), height(random)));
+      for (const ClipType op : {ClipType::Difference, ClipType::Intersection}) {
+        ClipShapeCache clipFacts;
+        const std::uint64_t before = counters.clipperCalls;
+        const PathsD striped = CulledBooleanOp(op, subject, subjectFacts, clip, clipFacts, counters);
+        const PathsD whole = Plain(op, subject, clip);
+        EXPECT_TRUE(SameRegion(striped, whole, scene)) << "scene " << scene << ", op " << static_cast<int>(op);
+        splitOnce = splitOnce || (counters.clipperCalls > before && striped.size() > whole.size());
+      }
+    }
+    EXPECT_TRUE(splitOnce) << "some booleans went through the strips";
+  }
+}
+
+TEST(CulledBooleanTest, SmallOrNarrowSubjectsAreNotCut) {
+  std::mt19937 random(2);
+  ClipCounters counters;
+  ClipShapeCache small, narrow;
+  EXPECT_EQ(small.Strips(TileGround(random, 40), counters), nullptr);
+  PathsD tall = TileGround(random, 400);
+  for (eng::PointD& p : tall[0]) std::swap(p.x, p.y);  // 200 high, 4 wide
+  std::reverse(tall[0].begin(), tall[0].end());
+  EXPECT_EQ(narrow.Strips(tall, counters), nullptr);
+}
+
+}  // namespace
