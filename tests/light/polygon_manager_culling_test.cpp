@@ -20,25 +20,33 @@ using lighttest::RandomSet;
 using lighttest::SameRegion;
 using Type = PolygonNs::TemplateInfluencer::InfluenceType;
 
-TEST_F(PolygonManagerTest, CulledPassesMatchUnculledExactlyOnScenesWithoutCrossings) {
+class PolygonManagerCullingTest : public PolygonManagerTest {
+ protected:
+  // A pass with culling, then the same pass without: every owner must get exactly the same region from both.
+  void ExpectCullingChangesNothing(const std::vector<OwnerComponent*>& owners, int frame) {
+    Manager().SetClipCulling(true);
+    Pass();
+    std::vector<PathsD> withCulling;
+    for (const OwnerComponent* owner : owners) withCulling.push_back(owner->received.back());
+
+    Manager().SetClipCulling(false);
+    Manager().SetDirty("base");
+    Pass();
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+      EXPECT_TRUE(lighttest::ExactlySameRegion(withCulling[i], owners[i]->received.back(), frame))
+          << "frame " << frame << ", owner " << i;
+    }
+  }
+};
+
+TEST_F(PolygonManagerCullingTest, CulledPassesMatchUnculledExactlyOnScenesWithoutCrossings) {
   std::mt19937 random(3);
   std::vector<OwnerComponent*> grounds;
   for (int i = 0; i < 12; ++i) grounds.push_back(AddOwner("base", lighttest::RandomSimpleSet(random, 2, 21)));
   OwnerComponent* light = AddOwner("base_changer", {});
   for (int frame = 0; frame < 30; ++frame) {
     light->Set(lighttest::RandomSimpleSet(random, 2, 21));
-    Manager().SetClipCulling(true);
-    Pass();
-    std::vector<PathsD> withCulling;
-    for (const OwnerComponent* ground : grounds) withCulling.push_back(ground->received.back());
-
-    Manager().SetClipCulling(false);
-    Manager().SetDirty("base");
-    Pass();
-    for (std::size_t i = 0; i < grounds.size(); ++i) {
-      EXPECT_TRUE(lighttest::ExactlySameRegion(withCulling[i], grounds[i]->received.back(), frame))
-          << "frame " << frame << ", owner " << i;
-    }
+    ExpectCullingChangesNothing(grounds, frame);
   }
   EXPECT_GT(Manager().passStats().clips.culledOperations, 100u);
 }
@@ -76,7 +84,7 @@ TEST_F(PolygonManagerTest, CulledPassesMatchUnculledUpToRoundingOnRandomScenes) 
   EXPECT_GT(culled, 200u) << "the scenes exercised the culling";
 }
 
-TEST_F(PolygonManagerTest, LightInTheGroundsGapsAndHolesIsCulledThoughTheirBoundsCoverIt) {
+TEST_F(PolygonManagerCullingTest, LightInTheGroundsGapsAndHolesIsCulledThoughTheirBoundsCoverIt) {
   // Like a level's outline, each ground's bounds span every place the light goes: a comb with teeth [3k, 3k + 1] x
   // [1, 7] on a base [0, 30] x [0, 1], and a plate [0, 30] x [8, 14] with holes [3k + 1, 3k + 3] x [9, 13].
   eng::PathD comb{{0, 0}, {30, 0}, {30, 1}};
@@ -103,20 +111,10 @@ TEST_F(PolygonManagerTest, LightInTheGroundsGapsAndHolesIsCulledThoughTheirBound
     const auto& at = places[place(random)];
     light->Set({lighttest::ShapeWithin(random, 3.0 * slot(random) + at.dx, at.y, at.reach)});
     expectedCulls += at.culls;
-    Manager().SetClipCulling(true);
     const std::uint64_t before = Manager().passStats().clips.culledOperations;
-    Pass();
+    ExpectCullingChangesNothing(grounds, frame);
+    // The unculled pass adds none.
     culls += Manager().passStats().clips.culledOperations - before;
-    std::vector<PathsD> withCulling;
-    for (const OwnerComponent* ground : grounds) withCulling.push_back(ground->received.back());
-
-    Manager().SetClipCulling(false);
-    Manager().SetDirty("base");
-    Pass();
-    for (std::size_t i = 0; i < grounds.size(); ++i) {
-      EXPECT_TRUE(lighttest::ExactlySameRegion(withCulling[i], grounds[i]->received.back(), frame))
-          << "frame " << frame << ", ground " << i;
-    }
   }
   EXPECT_EQ(culls, expectedCulls);
 }
