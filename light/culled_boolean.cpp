@@ -49,14 +49,16 @@ eng::PathsD ByStrips(eng::ClipType op, std::vector<SubjectStrip>& strips, const 
 
 eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipShapeCache& subjectFacts,
                             const eng::PathsD& clip, ClipShapeCache& clipFacts, ClipCounters& counters) {
-  if (!ShareNoPoint(subject, subjectFacts, clip, clipFacts)) {
-    if (op == eng::ClipType::Difference || op == eng::ClipType::Intersection) {
-      if (std::vector<SubjectStrip>* strips = subjectFacts.Strips(subject, counters)) {
-        return ByStrips(op, *strips, clip, clipFacts, counters);
-      }
+  const bool apart = ShareNoPoint(subject, subjectFacts, clip, clipFacts);
+  // A subject cut into strips keeps answering in strips, so its paths stay the same from one answer to the next
+  // wherever the clip has not reached.
+  if (op == eng::ClipType::Difference || (op == eng::ClipType::Intersection && !apart)) {
+    if (std::vector<SubjectStrip>* strips = subjectFacts.Strips(subject, counters)) {
+      if (apart) ++counters.culledOperations;
+      return ByStrips(op, *strips, clip, clipFacts, counters);
     }
-    return CountedBooleanOp(op, subject, clip, counters);
   }
+  if (!apart) return CountedBooleanOp(op, subject, clip, counters);
   ++counters.culledOperations;
   switch (op) {
     case eng::ClipType::Difference: return subjectFacts.SelfUnion(subject, counters);
