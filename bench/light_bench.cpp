@@ -11,7 +11,7 @@
 // the triangulations the rebuilt colliders needed (a whole small collider; the changed cells of the ground), done
 // raw; rebuilt and fixtures: colliders rebuilt and the fixtures they have; ground_rebuilt: share of frames that
 // rebuilt the ground's 1,500-vertex collider; plain_*: the frames that did not. raw_us: the same rays, booleans and
-// triangulations straight through the libraries. naive_raw_us: what the libraries cost without culling, strips and
+// triangulations straight through the libraries, raw_rays_us the rays' share. naive_raw_us: what the libraries cost without culling, strips and
 // cells (every "base" subject whose bounds meet the light's, whole; every rebuilt collider whole).
 //
 // Run: bench_light_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -311,7 +311,7 @@ void BM_LightFrame(benchmark::State& state) {
   RawTessellator tessellator;
   std::vector<Line> rays;
   RawWork work;
-  Clock::duration game{}, raw{}, naive{};
+  Clock::duration game{}, raw{}, naive{}, rawRayTime{};
   // The same for the frames in which the ground's 1,500-vertex collider was not rebuilt.
   Clock::duration plainGame{}, plainRaw{};
   double plainFrames = 0;
@@ -388,6 +388,7 @@ void BM_LightFrame(benchmark::State& state) {
     game += end - start;
     raw += rawEnd - rawStart;
     naive += (raysEnd - rawStart) + (naiveEnd - rawEnd);
+    rawRayTime += raysEnd - rawStart;
     if (groundRebuiltNow) {
       ++groundRebuilt;
     } else {
@@ -405,6 +406,7 @@ void BM_LightFrame(benchmark::State& state) {
   state.counters["raw_us"] = Microseconds(raw) / n;
   state.counters["ratio"] = Microseconds(game) / Microseconds(raw);
   state.counters["naive_raw_us"] = Microseconds(naive) / n;
+  state.counters["raw_rays_us"] = Microseconds(rawRayTime) / n;
   state.counters["rays"] = rayCount / n;
   state.counters["clips"] = clipperCalls / n;
   state.counters["raw_booleans"] = rawBooleans / n;
