@@ -1,7 +1,9 @@
 #include "engine/physics/polygon_collider2d.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <stdexcept>
 #include <string>
 
@@ -82,19 +84,18 @@ PolygonCollider2D::Paths PolygonCollider2D::UsablePaths() const {
   return usable;
 }
 
-void PolygonCollider2D::CutCells(const Paths& paths, const path_cells::CellRange& range) {
-  path_cells::ForEachCell(paths, grid_, range, [this](int x, int y, const Paths& cut) {
+void PolygonCollider2D::CutCells(const Paths& paths, const path_cells::CellRange& range,
+                                 std::map<CellKey, Paths>& out) const {
+  path_cells::ForEachCell(paths, grid_, range, [&out](int x, int y, const Paths& cut) {
     Paths pieces = physics_geometry::SolidPieces(cut);
-    if (!pieces.empty()) cells_[{x, y}].pieces = std::move(pieces);
+    if (!pieces.empty()) out[{x, y}] = std::move(pieces);
   });
 }
 
 void PolygonCollider2D::AddFixtures(Cell& cell, ShapeSink& sink) {
-  cell.fixtures.clear();
-  for (const auto& piece : cell.pieces) {
-    if (b2Fixture* fixture = sink.AddPolygon(piece.data(), static_cast<int>(piece.size()))) {
-      cell.fixtures.push_back(fixture);
-    }
+  cell.fixtures.assign(cell.pieces.size(), nullptr);
+  for (std::size_t i = 0; i < cell.pieces.size(); ++i) {
+    cell.fixtures[i] = sink.AddPolygon(cell.pieces[i].data(), static_cast<int>(cell.pieces[i].size()));
   }
 }
 
@@ -107,41 +108,102 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
     for (const auto& path : builtPaths_) vertices += path.size();
     const std::optional<path_cells::Box> bounds = path_cells::BoundsOf(builtPaths_);
     celled_ = bounds && vertices >= kCelledVertices;
+    std::map<CellKey, Paths> pieces;
     if (celled_) {
       grid_ = path_cells::Grid(Vector2(bounds->minX, bounds->minY), kCellSize);
-      CutCells(builtPaths_, grid_.CellsOver(*bounds));
+      CutCells(builtPaths_, grid_.CellsOver(*bounds), pieces);
     } else if (bounds) {
-      Paths pieces = physics_geometry::SolidPieces(builtPaths_);
-      if (!pieces.empty()) cells_[{0, 0}].pieces = std::move(pieces);
+      pieces[{0, 0}] = physics_geometry::SolidPieces(builtPaths_);
     }
+    for (auto& [key, cellPieces] : pieces) cells_[key].pieces = std::move(cellPieces);
   }
   for (auto& [key, cell] : cells_) AddFixtures(cell, sink);
   builtOffset_ = offset();
   fixturesLive_ = true;
 }
 
+namespace {
+
+std::size_t PieceHash(const std::vector<Vector2>& piece) {
+  std::size_t h = piece.size();
+  for (const Vector2& p : piece) h = h * 1000003u ^ std::hash<float>{}(p.x) ^ (std::hash<float>{}(p.y) << 1);
+  return h;
+}
+
+}  // namespace
+
 bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   if (!fixturesLive_ || !offset().ExactlyEquals(builtOffset_)) return false;
   if (!piecesStale_) return true;  // marked dirty from outside, with nothing of its own changed
-  if (!celled_) return false;
   piecesStale_ = false;
   Paths usable = UsablePaths();
-  if (const std::optional<path_cells::Box> changed = path_cells::ChangedBox(builtPaths_, usable)) {
-    const path_cells::CellRange range = grid_.CellsOver(*changed);
-    std::vector<b2Fixture*> doomed;
-    for (auto it = cells_.begin(); it != cells_.end();) {
-      if (!range.Contains(it->first.first, it->first.second)) {
-        ++it;
-        continue;
+  // The cells that may have changed, with their new pieces; a small collider is one cell that always may.
+  path_cells::CellRange range{0, 0, 0, 0};
+  std::map<CellKey, Paths> fresh;
+  if (celled_) {
+    const std::optional<path_cells::Box> changed = path_cells::ChangedBox(builtPaths_, usable);
+    if (!changed) {
+      builtPaths_ = std::move(usable);
+      return true;
+    }
+    range = grid_.CellsOver(*changed);
+    CutCells(usable, range, fresh);
+  } else if (!usable.empty()) {
+    fresh[{0, 0}] = physics_geometry::SolidPieces(usable);
+  }
+
+  // A piece that came out exactly as before keeps its fixture; the others are destroyed before any is made.
+  std::map<CellKey, Cell> remade;
+  std::map<CellKey, std::vector<bool>> made;  // per piece of a remade cell: it has its fixture already
+  std::vector<b2Fixture*> doomed;
+  for (auto it = cells_.begin(); it != cells_.end();) {
+    if (!range.Contains(it->first.first, it->first.second)) {
+      ++it;
+      continue;
+    }
+    Cell& old = it->second;
+    std::unordered_multimap<std::size_t, std::size_t> oldByHash;
+    for (std::size_t i = 0; i < old.pieces.size(); ++i) oldByHash.emplace(PieceHash(old.pieces[i]), i);
+    std::vector<bool> kept(old.pieces.size(), false);
+    if (const auto found = fresh.find(it->first); found != fresh.end()) {
+      Cell& cell = remade[it->first];
+      cell.pieces = std::move(found->second);
+      fresh.erase(found);
+      cell.fixtures.assign(cell.pieces.size(), nullptr);
+      std::vector<bool>& has = made[it->first];
+      has.assign(cell.pieces.size(), false);
+      for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
+        const auto [first, last] = oldByHash.equal_range(PieceHash(cell.pieces[j]));
+        for (auto match = first; match != last; ++match) {
+          if (!SameData(old.pieces[match->second], cell.pieces[j])) continue;
+          cell.fixtures[j] = old.fixtures[match->second];
+          has[j] = true;
+          kept[match->second] = true;
+          oldByHash.erase(match);
+          break;
+        }
       }
-      doomed.insert(doomed.end(), it->second.fixtures.begin(), it->second.fixtures.end());
-      it = cells_.erase(it);
     }
-    patch.Destroy(doomed);
-    CutCells(usable, range);
-    for (auto& [key, cell] : cells_) {
-      if (range.Contains(key.first, key.second)) AddFixtures(cell, patch.sink());
+    for (std::size_t i = 0; i < old.pieces.size(); ++i) {
+      if (!kept[i] && old.fixtures[i] != nullptr) doomed.push_back(old.fixtures[i]);
     }
+    it = cells_.erase(it);
+  }
+  patch.Destroy(doomed);
+  for (auto& [key, pieces] : fresh) {  // cells that had no pieces before
+    Cell& cell = remade[key];
+    cell.pieces = std::move(pieces);
+    cell.fixtures.assign(cell.pieces.size(), nullptr);
+    made[key].assign(cell.pieces.size(), false);
+  }
+  for (auto& [key, cell] : remade) {
+    const std::vector<bool>& has = made[key];
+    for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
+      if (!has[j]) {
+        cell.fixtures[j] = patch.sink().AddPolygon(cell.pieces[j].data(), static_cast<int>(cell.pieces[j].size()));
+      }
+    }
+    cells_[key] = std::move(cell);
   }
   builtPaths_ = std::move(usable);
   return true;
@@ -149,7 +211,7 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
 
 void PolygonCollider2D::OnFixturesDestroyed() {
   fixturesLive_ = false;
-  for (auto& [key, cell] : cells_) cell.fixtures.clear();
+  for (auto& [key, cell] : cells_) cell.fixtures.assign(cell.pieces.size(), nullptr);
 }
 
 }  // namespace eng

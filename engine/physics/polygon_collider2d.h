@@ -4,7 +4,8 @@
 // paths every frame and only real changes cost a rebuild.
 //
 // A large collider (a level's ground) is cut into square cells first, and a change to its paths rebuilds only the
-// fixtures of the cells the changed edges reach; the rest keep their fixtures.
+// fixtures of the cells the changed edges reach; the rest keep their fixtures. Within a rebuilt cell (a small
+// collider is a single one), pieces that come out exactly as before keep theirs too.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -54,15 +55,15 @@ class PolygonCollider2D final : public Collider2D {
   using CellKey = std::pair<int, int>;
   struct Cell {
     Paths pieces;
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*> fixtures;  // one per piece; null where Box2D could not take it
   };
 
   void CheckIndex(int index) const;
   void DataChanged();
   // The paths a shape can be built from (finite, at least 3 points); the others are reported.
   Paths UsablePaths() const;
-  // Recomputes the pieces of the cells in `range` from `paths`.
-  void CutCells(const Paths& paths, const path_cells::CellRange& range);
+  // The pieces of the cells in `range` that `paths` reach.
+  void CutCells(const Paths& paths, const path_cells::CellRange& range, std::map<CellKey, Paths>& out) const;
   void AddFixtures(Cell& cell, ShapeSink& sink);
 
   std::vector<std::vector<Vector2>> paths_;

@@ -160,3 +160,40 @@ TEST_F(PolygonColliderCellsTest, OffsetTriggerAndReenableApplyToEveryCell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PolygonColliderCellsTest, PiecesThatComeOutTheSameKeepTheirFixtures) {
+  const Path left = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  auto* collider = Collider("pair", {0, 0}, {left, {{3, 0}, {4, 0}, {4, 1}, {3, 1}}});
+  RunFrames(1);
+  ASSERT_EQ(collider->fixtureCount(), 2);
+  constexpr float kMark = 0.375f;
+  for (b2Fixture* f : FixturesOf(*collider)) f->SetFriction(kMark);
+
+  collider->SetPath(1, {{3, 0}, {5, 0}, {5, 2}, {3, 2}});
+  RunFrames(1);
+  const std::vector<b2Fixture*> after = FixturesOf(*collider);
+  ASSERT_EQ(after.size(), 2u);
+  int kept = 0;
+  for (const b2Fixture* f : after) {
+    if (f->GetFriction() == kMark) {
+      ++kept;
+      EXPECT_LT(f->GetAABB(0).upperBound.x, 1.5f) << "the square left as it was";
+    }
+  }
+  EXPECT_EQ(kept, 1);
+  EXPECT_TRUE(collider->OverlapPoint({4.5f, 1.5f}));
+  EXPECT_FALSE(collider->OverlapPoint({2.0f, 0.5f}));
+
+  collider->SetPathCount(0);  // all gone
+  RunFrames(1);
+  EXPECT_EQ(collider->fixtureCount(), 0);
+  EXPECT_TRUE(FixturesOf(*collider).empty());
+  collider->SetPoints(left);
+  RunFrames(1);
+  EXPECT_EQ(collider->fixtureCount(), 1);
+  EXPECT_TRUE(collider->OverlapPoint({0.5f, 0.5f}));
+}
+
+}  // namespace
