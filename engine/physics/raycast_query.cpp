@@ -18,33 +18,59 @@ using physics_detail::RigidbodyOf;
 using physics_detail::ToB2;
 
 namespace {
-// Half size of the area around a ray's start whose fixtures are looked up at once, and of the box around the start
-// that must lie inside it.
-constexpr float kNearReach = 1.0f;
+// Rays up to this long are cast through the candidates gathered for an area this much larger on each side than the
+// ray that gathers them; longer ones walk Box2D's tree.
+constexpr float kShortRay = 10.0f;
+constexpr float kAreaReach = kShortRay + 1.0f;
+// Half size of the box around a ray's start that finds the fixtures it may start inside.
 constexpr float kOriginProbe = 1e-4f;
 
-bool Holds(const b2AABB& area, Vector2 p) {
-  return p.x - kOriginProbe >= area.lowerBound.x && p.y - kOriginProbe >= area.lowerBound.y &&
-         p.x + kOriginProbe <= area.upperBound.x && p.y + kOriginProbe <= area.upperBound.y;
+b2AABB BoxAround(b2Vec2 a, b2Vec2 b, float margin) {
+  b2AABB box;
+  box.lowerBound = b2Vec2(std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin);
+  box.upperBound = b2Vec2(std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin);
+  return box;
 }
 }  // namespace
 
-void RaycastQuery::RecordStartsInside(const b2World& world, std::uint64_t revision) {
-  if (!nearKnown_ || nearRevision_ != revision || !Holds(nearArea_, origin_)) {
-    nearOrigin_.clear();
-    nearArea_.lowerBound = b2Vec2(origin_.x - kNearReach, origin_.y - kNearReach);
-    nearArea_.upperBound = b2Vec2(origin_.x + kNearReach, origin_.y + kNearReach);
-    NearOrigin near(nearOrigin_);
-    world.QueryAABB(&near, nearArea_);
-    nearRevision_ = revision;
-    nearKnown_ = true;
+void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to) {
+  if (!candidates_.Covers(revision, BoxAround(from, to, kOriginProbe))) {
+    candidates_.Gather(world, revision, BoxAround(from, from, kAreaReach));
   }
-  // A fixture holding the start has bounds around it, so it is among those found for the area.
-  for (b2Fixture* fixture : nearOrigin_) {
+  for (const RayCandidates::Candidate* candidate : candidates_.At(from)) {
     Collider2D* collider = nullptr;
-    if (fixture->TestPoint(ToB2(origin_)) && Accepts(fixture, collider)) {
-      Record(fixture, collider, 0.0f, origin_, -direction_);
+    if (candidate->fixture->TestPoint(from) && Accepts(candidate->fixture, collider)) {
+      Record(candidate->fixture, collider, 0.0f, origin_, -direction_);
     }
+  }
+  if (!((to - from).LengthSquared() > 0.0f)) return;
+  b2RayCastInput input;
+  input.p1 = from;
+  input.p2 = to;
+  input.maxFraction = 1.0f;
+  for (const RayCandidates::Candidate* candidate : candidates_.Along(from, to)) {
+    b2RayCastOutput output;
+    if (!candidate->fixture->RayCast(&output, input, candidate->child)) continue;
+    Collider2D* collider = nullptr;
+    if (!Accepts(candidate->fixture, collider)) continue;
+    // The point as b2World::RayCast reports it.
+    const b2Vec2 point = (1.0f - output.fraction) * from + output.fraction * to;
+    Record(candidate->fixture, collider, output.fraction, FromB2(point), FromB2(output.normal));
+  }
+}
+
+void RaycastQuery::CastLong(const b2World& world, b2Vec2 from, b2Vec2 to) {
+  found_.clear();
+  NearOrigin near(found_);
+  world.QueryAABB(&near, BoxAround(from, from, kOriginProbe));
+  for (b2Fixture* fixture : found_) {
+    Collider2D* collider = nullptr;
+    if (fixture->TestPoint(from) && Accepts(fixture, collider)) Record(fixture, collider, 0.0f, origin_, -direction_);
+  }
+  // Box2D asserts on a segment that rounds to a point.
+  if ((to - from).LengthSquared() > 0.0f) {
+    AlongRay along(*this);
+    world.RayCast(&along, from, to);
   }
 }
 
@@ -57,14 +83,12 @@ int RaycastQuery::Run(const b2World& world, std::uint64_t revision, Vector2 orig
   layerMask_ = layerMask;
   capacity_ = capacity;
 
-  RecordStartsInside(world, revision);
-
   const b2Vec2 from = ToB2(origin);
   const b2Vec2 to = ToB2(origin + direction * length);
-  // Box2D asserts on a segment that rounds to a point.
-  if ((to - from).LengthSquared() > 0.0f) {
-    AlongRay along(*this);
-    world.RayCast(&along, from, to);
+  if (length <= kShortRay) {
+    CastShort(world, revision, from, to);
+  } else {
+    CastLong(world, from, to);
   }
 
   std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {

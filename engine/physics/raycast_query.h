@@ -1,9 +1,9 @@
 #pragma once
 // Ray casts against a Box2D world: every fixture along the ray, one hit per collider (its nearest), nearest first.
-// Once `capacity` colliders are hit, the ray is shortened to the farthest of the nearest `capacity`: nothing beyond
-// it can make the list (the cut is left a little beyond that hit, so ties with it are kept).
-// The fixtures around a ray's start are looked up for a small area at once and kept while the world stays as it was,
-// so a fan of rays starting close together queries the tree once.
+// Short rays are cast through the fixtures gathered for an area around them (ray_candidates.h), kept while the world
+// stays as it was, so a light's fan and its reflections query Box2D's tree once per area. Long ones walk the tree,
+// and once `capacity` colliders are hit the ray is shortened to the farthest of the nearest `capacity`: nothing
+// beyond it can make the list (the cut is left a little beyond that hit, so ties with it are kept).
 // The buffers are kept between casts so a cast allocates nothing once warmed up.
 #include <box2d/box2d.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math/vector2.h"
+#include "engine/physics/ray_candidates.h"
 #include "engine/physics/raycast_hit2d.h"
 
 namespace eng {
@@ -42,7 +43,7 @@ class RaycastQuery {
    private:
     RaycastQuery& query_;
   };
-  // Every fixture whose bounds meet the area around the last ray's start.
+  // Every fixture whose bounds meet a box.
   class NearOrigin : public b2QueryCallback {
    public:
     explicit NearOrigin(std::vector<b2Fixture*>& found) : found_(found) {}
@@ -51,7 +52,8 @@ class RaycastQuery {
    private:
     std::vector<b2Fixture*>& found_;
   };
-  void RecordStartsInside(const b2World& world, std::uint64_t revision);
+  void CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to);
+  void CastLong(const b2World& world, b2Vec2 from, b2Vec2 to);
 
   bool Accepts(const b2Fixture* fixture, Collider2D*& collider) const;
   void Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point, Vector2 normal);
@@ -60,10 +62,8 @@ class RaycastQuery {
 
   std::vector<Hit> hits_;
   std::vector<float> fractions_;
-  std::vector<b2Fixture*> nearOrigin_;
-  b2AABB nearArea_{};
-  std::uint64_t nearRevision_ = 0;
-  bool nearKnown_ = false;
+  std::vector<b2Fixture*> found_;
+  RayCandidates candidates_;
   Vector2 origin_;
   Vector2 direction_;
   float length_ = 0.0f;

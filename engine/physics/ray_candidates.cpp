@@ -1,0 +1,170 @@
+#include "engine/physics/ray_candidates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+namespace {
+
+constexpr float kCell = 1.0f;
+// Boxes are widened by this much, so a hit on a box's very edge is never missed to rounding.
+constexpr float kSlack = 1e-4f;
+
+bool Holds(const b2AABB& outer, const b2AABB& inner) {
+  return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
+         inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
+// Slab test of the segment against the box.
+bool SegmentMeets(const b2AABB& box, b2Vec2 from, b2Vec2 to) {
+  float enter = 0.0f, leave = 1.0f;
+  const b2Vec2 d = to - from;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float start = axis == 0 ? from.x : from.y;
+    const float delta = axis == 0 ? d.x : d.y;
+    const float low = (axis == 0 ? box.lowerBound.x : box.lowerBound.y) - kSlack;
+    const float high = (axis == 0 ? box.upperBound.x : box.upperBound.y) + kSlack;
+    if (delta == 0.0f) {
+      if (start < low || start > high) return false;
+      continue;
+    }
+    float t0 = (low - start) / delta, t1 = (high - start) / delta;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RayCandidates::Covers(std::uint64_t revision, const b2AABB& box) const {
+  return gathered_ && revision == revision_ && Holds(area_, box);
+}
+
+void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b2AABB& area) {
+  gathered_ = true;
+  revision_ = revision;
+  area_ = area;
+  found_.clear();
+  Collector collector(found_);
+  world.QueryAABB(&collector, area);
+  // One report per proxy: a fixture of several children comes more than once.
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  candidates_.clear();
+  for (b2Fixture* fixture : found_) {
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      const b2AABB& box = fixture->GetAABB(child);
+      if (b2TestOverlap(box, area)) candidates_.push_back({fixture, child, box});
+    }
+  }
+
+  columns_ = std::max(1, static_cast<int>(std::ceil((area.upperBound.x - area.lowerBound.x) / kCell)));
+  rows_ = std::max(1, static_cast<int>(std::ceil((area.upperBound.y - area.lowerBound.y) / kCell)));
+  auto cellRange = [&](const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::clamp(static_cast<int>(std::floor((box.lowerBound.x - kSlack - area.lowerBound.x) / kCell)), 0, columns_ - 1);
+    y0 = std::clamp(static_cast<int>(std::floor((box.lowerBound.y - kSlack - area.lowerBound.y) / kCell)), 0, rows_ - 1);
+    x1 = std::clamp(static_cast<int>(std::floor((box.upperBound.x + kSlack - area.lowerBound.x) / kCell)), 0, columns_ - 1);
+    y1 = std::clamp(static_cast<int>(std::floor((box.upperBound.y + kSlack - area.lowerBound.y) / kCell)), 0, rows_ - 1);
+  };
+  cellStart_.assign(static_cast<std::size_t>(columns_ * rows_ + 1), 0);
+  for (const Candidate& c : candidates_) {
+    int x0, y0, x1, y1;
+    cellRange(c.box, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) ++cellStart_[static_cast<std::size_t>(CellIndex(x, y) + 1)];
+    }
+  }
+  for (std::size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
+  cellItems_.assign(static_cast<std::size_t>(cellStart_.back()), 0);
+  std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    int x0, y0, x1, y1;
+    cellRange(candidates_[i].box, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) cellItems_[static_cast<std::size_t>(fill[CellIndex(x, y)]++)] = static_cast<int>(i);
+    }
+  }
+  seen_.assign(candidates_.size(), 0);
+  query_ = 0;
+}
+
+void RayCandidates::Visit(int cell, b2Vec2 from, b2Vec2 to) {
+  for (int k = cellStart_[static_cast<std::size_t>(cell)]; k < cellStart_[static_cast<std::size_t>(cell) + 1]; ++k) {
+    const int index = cellItems_[static_cast<std::size_t>(k)];
+    if (seen_[static_cast<std::size_t>(index)] == query_) continue;
+    seen_[static_cast<std::size_t>(index)] = query_;
+    const Candidate& candidate = candidates_[static_cast<std::size_t>(index)];
+    if (SegmentMeets(candidate.box, from, to)) out_.push_back(&candidate);
+  }
+}
+
+const std::vector<const RayCandidates::Candidate*>& RayCandidates::Along(b2Vec2 from, b2Vec2 to) {
+  out_.clear();
+  if (++query_ == 0) {  // wrapped: no stale mark may look current
+    std::fill(seen_.begin(), seen_.end(), 0);
+    query_ = 1;
+  }
+  // The cells the segment passes, in order (Amanatides and Woo). Where it leaves a cell close to a corner, both cells
+  // beside the corner are visited, so rounding there loses nothing; boxes are filed with slack for the same reason.
+  auto cellOf = [&](float v, float low, int count) {
+    return std::clamp(static_cast<int>(std::floor((v - low) / kCell)), 0, count - 1);
+  };
+  int x = cellOf(from.x, area_.lowerBound.x, columns_);
+  int y = cellOf(from.y, area_.lowerBound.y, rows_);
+  const int lastX = cellOf(to.x, area_.lowerBound.x, columns_);
+  const int lastY = cellOf(to.y, area_.lowerBound.y, rows_);
+  const b2Vec2 d = to - from;
+  const int stepX = d.x > 0 ? 1 : -1, stepY = d.y > 0 ? 1 : -1;
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  const float deltaX = d.x != 0.0f ? kCell / std::abs(d.x) : kNever;
+  const float deltaY = d.y != 0.0f ? kCell / std::abs(d.y) : kNever;
+  auto firstCrossing = [&](float start, float low, int cell, int step, float delta) {
+    if (delta == kNever) return kNever;
+    const float line = low + kCell * static_cast<float>(step > 0 ? cell + 1 : cell);
+    return std::abs(line - start) / kCell * delta;
+  };
+  float nextX = firstCrossing(from.x, area_.lowerBound.x, x, stepX, deltaX);
+  float nextY = firstCrossing(from.y, area_.lowerBound.y, y, stepY, deltaY);
+  Visit(CellIndex(x, y), from, to);
+  const int maxSteps = columns_ + rows_ + 2;
+  for (int n = 0; n < maxSteps && (x != lastX || y != lastY); ++n) {
+    if (std::min(nextX, nextY) > 1.0f) break;
+    constexpr float kNearCorner = 1e-4f;
+    if (std::abs(nextX - nextY) <= kNearCorner) {
+      if (x + stepX >= 0 && x + stepX < columns_) Visit(CellIndex(x + stepX, y), from, to);
+      if (y + stepY >= 0 && y + stepY < rows_) Visit(CellIndex(x, y + stepY), from, to);
+    }
+    if (nextX < nextY) {
+      x += stepX;
+      nextX += deltaX;
+    } else {
+      y += stepY;
+      nextY += deltaY;
+    }
+    if (x < 0 || x >= columns_ || y < 0 || y >= rows_) break;
+    Visit(CellIndex(x, y), from, to);
+  }
+  return out_;
+}
+
+const std::vector<const RayCandidates::Candidate*>& RayCandidates::At(b2Vec2 point) {
+  out_.clear();
+  const int cx = std::clamp(static_cast<int>(std::floor((point.x - area_.lowerBound.x) / kCell)), 0, columns_ - 1);
+  const int cy = std::clamp(static_cast<int>(std::floor((point.y - area_.lowerBound.y) / kCell)), 0, rows_ - 1);
+  const int cell = CellIndex(cx, cy);
+  for (int k = cellStart_[static_cast<std::size_t>(cell)]; k < cellStart_[static_cast<std::size_t>(cell) + 1]; ++k) {
+    const Candidate& candidate = candidates_[static_cast<std::size_t>(cellItems_[static_cast<std::size_t>(k)])];
+    const b2AABB& box = candidate.box;
+    if (point.x >= box.lowerBound.x - kSlack && point.x <= box.upperBound.x + kSlack &&
+        point.y >= box.lowerBound.y - kSlack && point.y <= box.upperBound.y + kSlack) {
+      out_.push_back(&candidate);
+    }
+  }
+  return out_;
+}
+
+}  // namespace eng

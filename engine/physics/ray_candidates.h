@@ -1,0 +1,60 @@
+#pragma once
+// The fixtures around an area of the world, bucketed on a grid of unit cells, so that the many short rays a light
+// casts in one place (its fan and the reflections off its mirrors) each test the fixtures along their own cells
+// instead of walking Box2D's tree. A ray still meets exactly what the tree would give it: every fixture whose box
+// meets the segment is tested with its shape's own ray cast, and a ray can only hit a shape inside its box.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class RayCandidates {
+ public:
+  struct Candidate {
+    b2Fixture* fixture;
+    int child;
+    b2AABB box;
+  };
+
+  // Whether the candidates were gathered from this revision of the world, for an area holding the box.
+  bool Covers(std::uint64_t revision, const b2AABB& box) const;
+  // Gathers every fixture whose box meets the area.
+  void Gather(const b2World& world, std::uint64_t revision, const b2AABB& area);
+
+  // Each candidate whose box meets the segment, once; the segment must lie in the area.
+  const std::vector<const Candidate*>& Along(b2Vec2 from, b2Vec2 to);
+  // Each candidate whose box holds the point.
+  const std::vector<const Candidate*>& At(b2Vec2 point);
+
+ private:
+  class Collector : public b2QueryCallback {
+   public:
+    explicit Collector(std::vector<b2Fixture*>& found) : found_(found) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+      found_.push_back(fixture);
+      return true;
+    }
+
+   private:
+    std::vector<b2Fixture*>& found_;
+  };
+
+  int CellIndex(int x, int y) const { return y * columns_ + x; }
+  void Visit(int cell, b2Vec2 from, b2Vec2 to);
+
+  bool gathered_ = false;
+  std::uint64_t revision_ = 0;
+  b2AABB area_{};
+  int columns_ = 0, rows_ = 0;
+  std::vector<Candidate> candidates_;
+  std::vector<int> cellStart_;   // candidates of cell c: cellItems_[cellStart_[c] .. cellStart_[c + 1])
+  std::vector<int> cellItems_;
+  std::vector<std::uint32_t> seen_;  // per candidate: the last query that looked at it
+  std::uint32_t query_ = 0;
+  std::vector<b2Fixture*> found_;
+  std::vector<const Candidate*> out_;
+};
+
+}  // namespace eng

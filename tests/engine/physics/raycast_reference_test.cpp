@@ -1,0 +1,149 @@
+// Short rays are answered from fixtures gathered per area, long ones by Box2D's tree: both must give what a plain
+// b2World::RayCast over everything gives.
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/composite_collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/physics_world2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/physics/tilemap.h"
+#include "engine/physics/tilemap_collider2d.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using eng::Collider2D;
+using eng::Physics2D;
+using eng::RaycastHit2D;
+using eng::Vector2;
+using physics_test::MakeObject;
+
+struct Expected {
+  const Collider2D* collider;
+  float distance;
+  Vector2 point;
+};
+
+// Every fixture along the whole segment, and every one holding its start, kept per collider at its nearest.
+class Reference : public b2RayCastCallback, public b2QueryCallback {
+ public:
+  std::vector<Expected> Cast(const b2World& world, Vector2 origin, Vector2 direction, float length) {
+    nearest_.clear();
+    origin_ = b2Vec2(origin.x, origin.y);
+    length_ = length;
+    b2AABB probe;
+    probe.lowerBound = origin_ - b2Vec2(1e-4f, 1e-4f);
+    probe.upperBound = origin_ + b2Vec2(1e-4f, 1e-4f);
+    world.QueryAABB(this, probe);
+    const Vector2 unit = direction.normalized();
+    const Vector2 end = origin + unit * length;
+    world.RayCast(this, origin_, b2Vec2(end.x, end.y));
+    std::vector<Expected> hits;
+    for (const auto& [collider, hit] : nearest_) hits.push_back(hit);
+    std::sort(hits.begin(), hits.end(), [](const Expected& a, const Expected& b) {
+      if (a.distance != b.distance) return a.distance < b.distance;
+      return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    return hits;
+  }
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
+    Keep(fixture, fraction * length_, Vector2(point.x, point.y));
+    return 1.0f;
+  }
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (fixture->TestPoint(origin_)) Keep(fixture, 0.0f, Vector2(origin_.x, origin_.y));
+    return true;
+  }
+
+ private:
+  void Keep(b2Fixture* fixture, float distance, Vector2 point) {
+    const auto* collider = reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
+    if (!collider->isActiveAndEnabled() || collider->gameObject()->layer() == 2) return;
+    const auto found = nearest_.find(collider);
+    if (found == nearest_.end() || distance < found->second.distance) nearest_[collider] = {collider, distance, point};
+  }
+
+  b2Vec2 origin_;
+  float length_ = 0;
+  std::map<const Collider2D*, Expected> nearest_;
+};
+
+class RaycastReference : public testsupport::HeadlessTest {
+ protected:
+  // Rotated boxes, circles, star polygons, a tile map's outline (two-sided edges), triggers and a layer rays skip.
+  void BuildField(std::mt19937& random) {
+    std::uniform_real_distribution<float> at(-15.0f, 15.0f), size(0.1f, 2.5f), turn(0.0f, 90.0f);
+    for (int i = 0; i < 120; ++i) {
+      eng::GameObject* object = MakeObject("box" + std::to_string(i), {at(random), at(random)});
+      object->transform()->SetEulerAngles({0, 0, turn(random)});
+      auto* box = object->AddComponent<eng::BoxCollider2D>();
+      box->SetSize({size(random), size(random)});
+      if (i % 9 == 0) box->SetIsTrigger(true);
+      if (i % 13 == 0) object->SetLayer(2);
+    }
+    for (int i = 0; i < 30; ++i) {
+      auto* circle = MakeObject("circle" + std::to_string(i), {at(random), at(random)})->AddComponent<eng::CircleCollider2D>();
+      circle->SetRadius(size(random) * 0.5f);
+    }
+    for (int i = 0; i < 10; ++i) {
+      std::vector<Vector2> star;
+      for (int k = 0; k < 12; ++k) {
+        const float angle = 6.2831853f * static_cast<float>(k) / 12.0f;
+        const float r = (k % 2 == 0 ? 1.5f : 0.6f) * size(random);
+        star.emplace_back(r * std::cos(angle), r * std::sin(angle));
+      }
+      MakeObject("star" + std::to_string(i), {at(random), at(random)})->AddComponent<eng::PolygonCollider2D>()->SetPoints(star);
+    }
+    eng::GameObject* tiles = MakeObject("tiles", {-12, -14});
+    auto* map = tiles->AddComponent<eng::Tilemap>();
+    for (int x = 0; x < 24; ++x) {
+      for (int y = 0; y < 1 + x % 3; ++y) map->SetTile({x, y}, true);
+    }
+    tiles->AddComponent<eng::TilemapCollider2D>()->SetUsedByComposite(true);
+    tiles->AddComponent<eng::CompositeCollider2D>();
+  }
+};
+
+TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
+  std::mt19937 random(404);
+  BuildField(random);
+  RunFrames(1);
+  std::uniform_real_distribution<float> at(-16.0f, 16.0f), unit(-1.0f, 1.0f), shortLength(0.05f, 9.5f),
+      longLength(10.5f, 40.0f);
+  Reference reference;
+  RaycastHit2D hits[10];
+  int compared = 0;
+  for (int ray = 0; ray < 3000; ++ray) {
+    // Runs of rays from nearby starts share gathered fixtures; a far one now and then makes them gather again.
+    const Vector2 origin = ray % 50 == 0 ? Vector2(at(random), at(random)) : Vector2(at(random) * 0.2f, at(random) * 0.2f);
+    const Vector2 direction(unit(random), unit(random));
+    if (direction.sqrMagnitude() < 1e-3f) continue;
+    const float length = ray % 5 == 0 ? longLength(random) : shortLength(random);
+    const std::vector<Expected> expected =
+        reference.Cast(eng::PhysicsWorld2D::Current().box2d(), origin, direction, length);
+    const int count = Physics2D::Raycast(origin, direction, hits, 10, length);
+    ASSERT_EQ(count, static_cast<int>(std::min<std::size_t>(expected.size(), 10))) << "ray " << ray;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(hits[i].collider, expected[static_cast<std::size_t>(i)].collider) << "ray " << ray << ", hit " << i;
+      EXPECT_EQ(hits[i].distance, expected[static_cast<std::size_t>(i)].distance) << "ray " << ray << ", hit " << i;
+      EXPECT_EQ(hits[i].point, expected[static_cast<std::size_t>(i)].point) << "ray " << ray << ", hit " << i;
+    }
+    compared += count;
+  }
+  EXPECT_GT(compared, 3000);
+}
+
+}  // namespace
