@@ -18,10 +18,13 @@ using physics_detail::RigidbodyOf;
 using physics_detail::ToB2;
 
 namespace {
-// Rays up to this long are cast through the candidates gathered for an area this much larger on each side than the
-// ray that gathers them; longer ones walk Box2D's tree.
+// Rays up to this long are cast through the candidates gathered for an area around them; longer ones walk Box2D's
+// tree.
 constexpr float kShortRay = 10.0f;
-constexpr float kAreaReach = kShortRay + 1.0f;
+// The area reaches this much beyond the gathering ray's length (and at least kLeastReach), so rays from starts
+// nearby fit in it too.
+constexpr float kAreaMargin = 1.0f;
+constexpr float kLeastReach = 4.0f;
 // Half size of the box around a ray's start that finds the fixtures it may start inside.
 constexpr float kOriginProbe = 1e-4f;
 
@@ -35,7 +38,7 @@ b2AABB BoxAround(b2Vec2 a, b2Vec2 b, float margin) {
 
 void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to) {
   if (!candidates_.Covers(revision, BoxAround(from, to, kOriginProbe))) {
-    candidates_.Gather(world, revision, BoxAround(from, from, kAreaReach));
+    candidates_.Gather(world, revision, BoxAround(from, from, std::max((to - from).Length(), kLeastReach) + kAreaMargin));
   }
   for (const RayCandidates::Candidate* candidate : candidates_.At(from)) {
     Collider2D* collider = nullptr;
