@@ -1,5 +1,6 @@
 #include "light/culled_boolean.h"
 
+#include "engine/core/math/half_plane_clip.h"
 #include "engine/geometry/boolean_ops.h"
 
 namespace PolygonNs {
@@ -30,6 +31,42 @@ eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const
 
 namespace {
 
+// Beyond the subject's bounds a clip changes nothing of a difference or an intersection, so a large clip (the light's
+// fan) is cut to them, with a margin so that its new edges keep off the subject, and Clipper reads a few of its edges
+// rather than all. Vertices Clipper computes where edges cross may then round the other way (see the header).
+constexpr std::size_t kTrimmedClipPoints = 128;
+
+std::size_t PointCount(const eng::PathsD& paths) {
+  std::size_t points = 0;
+  for (const eng::PathD& path : paths) points += path.size();
+  return points;
+}
+
+eng::PathsD TrimmedClip(const eng::PathsD& clip, const eng::PathBounds& subjectGridBounds) {
+  constexpr double kGridScale = 100.0;  // 10^kClipPrecision
+  constexpr double kMargin = 0.05;
+  const double box[2][2] = {{subjectGridBounds.minX / kGridScale - kMargin, subjectGridBounds.maxX / kGridScale + kMargin},
+                            {subjectGridBounds.minY / kGridScale - kMargin, subjectGridBounds.maxY / kGridScale + kMargin}};
+  eng::PathsD trimmed;
+  eng::PathD cut, next;
+  for (const eng::PathD& path : clip) {
+    cut = path;
+    for (int axis = 0; axis < 2 && cut.size() >= 3; ++axis) {
+      eng::ClipToHalfPlane(cut, axis, box[axis][0], +1, next);
+      eng::ClipToHalfPlane(next, axis, box[axis][1], -1, cut);
+    }
+    if (cut.size() >= 3) trimmed.push_back(cut);
+  }
+  return trimmed;
+}
+
+// A difference or intersection, with a large clip trimmed to the subject.
+eng::PathsD LocalBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipShapeCache& subjectFacts,
+                           const eng::PathsD& clip, ClipCounters& counters) {
+  if (PointCount(clip) < kTrimmedClipPoints) return CountedBooleanOp(op, subject, clip, counters);
+  return CountedBooleanOp(op, subject, TrimmedClip(clip, subjectFacts.GridBounds(subject)), counters);
+}
+
 // A difference or intersection strip by strip: only the strips the clip reaches go to Clipper.
 eng::PathsD ByStrips(eng::ClipType op, std::vector<SubjectStrip>& strips, const eng::PathsD& clip,
                      ClipShapeCache& clipFacts, ClipCounters& counters) {
@@ -39,7 +76,7 @@ eng::PathsD ByStrips(eng::ClipType op, std::vector<SubjectStrip>& strips, const 
       if (op == eng::ClipType::Difference) out.insert(out.end(), strip.shape.begin(), strip.shape.end());
       continue;
     }
-    const eng::PathsD part = CountedBooleanOp(op, strip.shape, clip, counters);
+    const eng::PathsD part = LocalBooleanOp(op, strip.shape, *strip.facts, clip, counters);
     out.insert(out.end(), part.begin(), part.end());
   }
   return out;
@@ -58,7 +95,11 @@ eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipSh
       return ByStrips(op, *strips, clip, clipFacts, counters);
     }
   }
-  if (!apart) return CountedBooleanOp(op, subject, clip, counters);
+  if (!apart) {
+    const bool local = op == eng::ClipType::Difference || op == eng::ClipType::Intersection;
+    return local ? LocalBooleanOp(op, subject, subjectFacts, clip, counters)
+                 : CountedBooleanOp(op, subject, clip, counters);
+  }
   ++counters.culledOperations;
   switch (op) {
     case eng::ClipType::Difference: return subjectFacts.SelfUnion(subject, counters);

@@ -14,7 +14,8 @@
 // edge of the call, even far ones; compare results as regions.
 //
 // A large subject whose region the clip does meet is cut into strips (subject_strips.h) for a difference or an
-// intersection, and only the strips the clip meets go to Clipper: the same region again, as more paths.
+// intersection, and only the strips the clip meets go to Clipper: the same region again, as more paths. A large clip
+// is cut to the subject's bounds before a difference or an intersection, which leaves the region as it was.
 #include "engine/geometry/path.h"
 #include "light/clip_shape_cache.h"
 

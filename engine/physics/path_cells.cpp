@@ -1,5 +1,7 @@
 #include "engine/physics/path_cells.h"
 
+#include "engine/core/math/half_plane_clip.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,43 +14,11 @@ namespace {
 constexpr double kStepsPerUnit = 100.0;  // the 0.01 steps pieces are rounded to
 constexpr double kIndexLimit = 1e9;      // keeps cell indices inside int
 
-float Along(const Vector2& p, int axis) { return axis == 0 ? p.x : p.y; }
-
-// -1 below the line, 0 on it, +1 above.
-int Side(const Vector2& p, int axis, float line) {
-  const float v = Along(p, axis);
-  return v < line ? -1 : v > line ? 1 : 0;
-}
-
-// Where the edge crosses the line, worked out from its lower end so that both halves get the very same point.
-Vector2 Crossing(const Vector2& a, const Vector2& b, int axis, float line) {
-  const Vector2& lo = Along(a, axis) < Along(b, axis) ? a : b;
-  const Vector2& hi = &lo == &a ? b : a;
-  const int other = 1 - axis;
-  const double t = (double{line} - Along(lo, axis)) / (double{Along(hi, axis)} - Along(lo, axis));
-  const float across = static_cast<float>(Along(lo, other) + t * (double{Along(hi, other)} - Along(lo, other)));
-  return axis == 0 ? Vector2(line, across) : Vector2(across, line);
-}
-
-// Sutherland-Hodgman against one half-plane: the part on the `keep` side (-1 low, +1 high) of the line.
-void ClipHalf(const std::vector<Vector2>& in, int axis, float line, int keep, std::vector<Vector2>& out) {
-  out.clear();
-  const std::size_t n = in.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vector2& previous = in[(i + n - 1) % n];
-    const Vector2& current = in[i];
-    const int from = Side(previous, axis, line);
-    const int to = Side(current, axis, line);
-    if (from * to < 0) out.push_back(Crossing(previous, current, axis, line));
-    if (to != -keep) out.push_back(current);
-  }
-}
-
 Paths ClipAll(const Paths& paths, int axis, float line, int keep) {
   Paths out;
   std::vector<Vector2> cut;
   for (const auto& path : paths) {
-    ClipHalf(path, axis, line, keep, cut);
+    ClipToHalfPlane(path, axis, line, keep, cut);
     if (cut.size() >= 3) out.push_back(cut);
   }
   return out;

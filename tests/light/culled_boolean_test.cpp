@@ -343,3 +343,28 @@ TEST(CulledBooleanTest, SmallOrNarrowSubjectsAreNotCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fan of 200 points, as the light casts it, over a row of small shapes: the clip is cut to each subject first.
+TEST(CulledBooleanTest, LargeClipsCutToTheSubjectGiveTheSameRegion) {
+  std::mt19937 random(17);
+  PathD fan = {{0.0, 0.0}};
+  for (int i = 0; i < 200; ++i) {
+    const double angle = -0.6 + 1.2 * i / 199.0;
+    fan.push_back({30.0 * std::cos(angle), 30.0 * std::sin(angle)});
+  }
+  const PathsD clip = {fan};
+  std::uniform_real_distribution<double> along(2.0, 28.0), across(-8.0, 8.0);
+  ClipCounters counters;
+  for (int scene = 0; scene < 150; ++scene) {
+    const PathsD subject = {lighttest::RandomShape(random, along(random), across(random))};
+    for (const ClipType op : {ClipType::Difference, ClipType::Intersection}) {
+      EXPECT_TRUE(SameRegion(Culled(op, subject, clip, counters), Plain(op, subject, clip), scene))
+          << "scene " << scene << ", op " << static_cast<int>(op);
+    }
+  }
+  EXPECT_GT(counters.clipperCalls, 100u) << "most subjects meet the fan";
+}
+
+}  // namespace
