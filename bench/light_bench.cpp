@@ -31,7 +31,7 @@
 #include "engine/geometry/bounds.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world2d.h"
-#include "engine/physics/path_cells.h"
+#include "engine/core/math/path_cells.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "light/clip_shape_cache.h"
 #include "light/grid_shape.h"

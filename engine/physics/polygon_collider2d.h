@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/physics/collider2d.h"
-#include "engine/physics/path_cells.h"
+#include "engine/core/math/path_cells.h"
 
 namespace eng {
 

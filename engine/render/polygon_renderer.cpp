@@ -1,5 +1,7 @@
 #include "engine/render/polygon_renderer.h"
 
+#include <optional>
+
 namespace eng {
 
 void PolygonRenderer::SetPaths(const PathsD& paths) {
@@ -8,9 +10,70 @@ void PolygonRenderer::SetPaths(const PathsD& paths) {
   trianglesStale_ = true;
 }
 
+namespace {
+
+// Sets of this many points or more are triangulated by cells of this size.
+constexpr std::size_t kCelledPoints = 128;
+constexpr float kCellSize = 4.0f;
+
+path_cells::Paths ToFloat(const PathsD& paths) {
+  path_cells::Paths out;
+  out.reserve(paths.size());
+  for (const PathD& path : paths) {
+    std::vector<Vector2>& points = out.emplace_back();
+    points.reserve(path.size());
+    for (const PointD& p : path) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+  }
+  return out;
+}
+
+PathsD ToDouble(const path_cells::Paths& paths) {
+  PathsD out;
+  out.reserve(paths.size());
+  for (const auto& path : paths) {
+    PathD& points = out.emplace_back();
+    points.reserve(path.size());
+    for (const Vector2& p : path) points.push_back({p.x, p.y});
+  }
+  return out;
+}
+
+}  // namespace
+
+void PolygonRenderer::Retriangulate() {
+  path_cells::Paths current = ToFloat(paths_);
+  auto cut = [this](const path_cells::Paths& paths, const path_cells::CellRange& range) {
+    path_cells::ForEachCell(paths, grid_, range, [this](int x, int y, const path_cells::Paths& part) {
+      std::vector<Triangle> triangles = Triangulate(ToDouble(part), FillRule::NonZero);
+      if (!triangles.empty()) cells_[{x, y}] = std::move(triangles);
+    });
+  };
+  const std::optional<path_cells::Box> changed = celled_ ? path_cells::ChangedBox(triangulated_, current) : std::nullopt;
+  if (celled_ && changed) {
+    const path_cells::CellRange range = grid_.CellsOver(*changed);
+    std::erase_if(cells_, [&range](const auto& cell) { return range.Contains(cell.first.first, cell.first.second); });
+    cut(current, range);
+  } else if (!celled_ || changed) {
+    std::size_t points = 0;
+    for (const auto& path : current) points += path.size();
+    const std::optional<path_cells::Box> bounds = path_cells::BoundsOf(current);
+    cells_.clear();
+    celled_ = bounds && points >= kCelledPoints;
+    if (celled_) {
+      grid_ = path_cells::Grid(Vector2(bounds->minX, bounds->minY), kCellSize);
+      cut(current, grid_.CellsOver(*bounds));
+    } else {
+      cells_[{0, 0}] = Triangulate(paths_, FillRule::NonZero);
+    }
+  }
+  triangulated_ = std::move(current);
+  triangles_.clear();
+  for (const auto& [key, triangles] : cells_) triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
+}
+
 const std::vector<Triangle>& PolygonRenderer::triangles() {
   if (trianglesStale_) {
-    triangles_ = Triangulate(paths_, FillRule::NonZero);
+    Retriangulate();
     trianglesStale_ = false;
     ++triangulationCount_;
   }

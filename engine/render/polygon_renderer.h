@@ -1,11 +1,15 @@
 #pragma once
 // Filled polygons with holes, in world coordinates (the object's transform is not applied), in a colour times the
 // material's and with the material's blend mode. Holes come from winding under the non-zero rule. The paths are
-// triangulated once per change, when they are next drawn: writing equal data again costs nothing.
+// triangulated once per change, when they are next drawn: writing equal data again costs nothing. Large path sets
+// are triangulated cell by cell, and a change redoes only the cells it reaches.
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/color.h"
+#include "engine/core/math/path_cells.h"
 #include "engine/geometry/path.h"
 #include "engine/geometry/triangulate.h"
 #include "engine/render/renderer.h"
@@ -32,8 +36,17 @@ class PolygonRenderer : public Renderer {
   void AddTo(DrawList& list) override;
 
  private:
+  using CellKey = std::pair<int, int>;
+
+  void Retriangulate();
+
   PathsD paths_;
   std::vector<Triangle> triangles_;
+  // The paths last triangulated, in float, and their triangles per cell; a small set is one cell.
+  path_cells::Paths triangulated_;
+  bool celled_ = false;
+  path_cells::Grid grid_;
+  std::map<CellKey, std::vector<Triangle>> cells_;
   bool trianglesStale_ = false;
   std::uint64_t triangulationCount_ = 0;
 };

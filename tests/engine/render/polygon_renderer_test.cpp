@@ -91,4 +91,52 @@ TEST_F(PolygonRendererTest, ColourAndBlendComeFromTheRendererAndItsMaterial) {
   for (const auto& v : list.vertices()) EXPECT_EQ(v.color, eng::Color(0.5f, 0.8f, 0.5f, 0.5f));
 }
 
+// A ground strip 60 wide whose top steps up and down (about 240 points), with a notch bitten out at `bite`.
+eng::PathsD Ground(double bite) {
+  eng::PathD top;
+  for (int column = 0; column < 120; ++column) {
+    const double x = 0.5 * column;
+    double height = 2.0 + 0.5 * (column % 5);
+    if (x >= bite && x < bite + 3.0) height = 0.5;
+    top.push_back({x, height});
+    top.push_back({x + 0.5, height});
+  }
+  eng::PathD outline = {{60, 0}, {60, top.back().y}};
+  outline.insert(outline.end(), top.rbegin(), top.rend());
+  outline.push_back({0, 0});
+  return {outline, {{10, 0.2}, {10, 0.4}, {50, 0.4}, {50, 0.2}}};  // and a long thin hole along the bottom
+}
+
+bool Inside(const std::vector<eng::Triangle>& triangles, eng::Vector2 p) {
+  for (const eng::Triangle& t : triangles) {
+    const auto side = [&](eng::Vector2 u, eng::Vector2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+    const float s1 = side(t.a, t.b), s2 = side(t.b, t.c), s3 = side(t.c, t.a);
+    if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+  }
+  return false;
+}
+
+// Large sets are triangulated cell by cell, and a change redoes only what it reaches: the result must still be
+// what a fresh triangulation of the same paths covers.
+TEST_F(PolygonRendererTest, ALargeSetChangedInPlacesCoversWhatAFreshOneCovers) {
+  auto* fresh = eng::GameObject::Create("fresh")->AddComponent<eng::PolygonRenderer>();
+  for (const double bite : {-10.0, 20.0, 21.5, 40.0, 5.0}) {
+    renderer->SetPaths(Ground(bite));
+    fresh->SetPaths(Ground(bite));
+    const std::vector<eng::Triangle>& patched = renderer->triangles();
+    const std::vector<eng::Triangle> whole = eng::Triangulate(Ground(bite));
+    double area = 0, expected = 0;
+    for (const eng::Triangle& t : patched) area += std::fabs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y)) / 2;
+    for (const eng::Triangle& t : whole) expected += std::fabs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y)) / 2;
+    EXPECT_NEAR(area, expected, 1e-3) << "bite at " << bite;
+    for (float x = 0.13f; x < 60.0f; x += 0.37f) {
+      for (float y = 0.05f; y < 4.5f; y += 0.1f) {
+        ASSERT_EQ(Inside(patched, {x, y}), Inside(whole, {x, y})) << "bite at " << bite << ", at " << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(Inside(fresh->triangles(), {30.0f, 0.3f}), false) << "the hole stays open";
+  }
+  EXPECT_EQ(renderer->triangulationCount(), 5u);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics/path_cells.h"
+#include "engine/core/math/path_cells.h"
 
 #include "engine/core/math/half_plane_clip.h"
 

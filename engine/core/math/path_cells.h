@@ -1,7 +1,7 @@
 #pragma once
-// Large polygon colliders are cut into square cells, so that a change to their paths rebuilds only the fixtures of
-// the cells it reaches. Cells sit on a grid whose lines fall on the 0.01 steps the pieces are rounded to, so the
-// pieces of neighbouring cells meet without gaps.
+// Large path sets (a level's ground) are cut into square cells, so that a change to the paths redoes only the work of
+// the cells it reaches: a collider's fixtures, a renderer's triangles. Cells sit on a grid whose lines fall on 0.01
+// steps, and both sides of a cell line get the very same points along it, so neighbouring cells meet without gaps.
 #include <functional>
 #include <optional>
 #include <vector>
