@@ -150,10 +150,19 @@ std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
 void ForEachCell(const Paths& paths, const Grid& grid, const CellRange& range,
                  const std::function<void(int cellX, int cellY, const Paths& cut)>& emit) {
   if (range.empty()) return;
-  Paths inside = ClipAll(paths, 0, grid.Line(0, range.minX), +1);
-  inside = ClipAll(inside, 0, grid.Line(0, range.maxX + 1), -1);
-  inside = ClipAll(inside, 1, grid.Line(1, range.minY), +1);
-  inside = ClipAll(inside, 1, grid.Line(1, range.maxY + 1), -1);
+  // Paths wholly outside the range are dropped before any cutting: a change usually reaches a few of many.
+  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
+  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  Paths near;
+  for (const auto& path : paths) {
+    std::optional<Box> box;
+    for (const Vector2& p : path) Extend(box, p);
+    if (box && !(box->maxX < left || box->minX > right || box->maxY < bottom || box->minY > top)) near.push_back(path);
+  }
+  Paths inside = ClipAll(near, 0, left, +1);
+  inside = ClipAll(inside, 0, right, -1);
+  inside = ClipAll(inside, 1, bottom, +1);
+  inside = ClipAll(inside, 1, top, -1);
   Subdivide(inside, grid, range, emit);
 }
 
