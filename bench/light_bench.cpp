@@ -297,8 +297,7 @@ void BM_LightFrame(benchmark::State& state) {
   built = written;
   // The ground's cells, as its collider laid them out: from the lower left of its paths, which the light never cuts.
   const std::size_t groundIndex = colliders.size() - 1;
-  const eng::path_cells::Box groundBox = *eng::path_cells::BoundsOf(ToPaths(written[groundIndex]));
-  const eng::path_cells::Grid cells(Vector2(groundBox.minX, groundBox.minY), eng::PolygonCollider2D::kCellSize);
+  const eng::path_cells::Grid cells = eng::path_cells::LayoutFor(ToPaths(written[groundIndex])).grid;
 
   PolygonNs::GamePolygonGroup* changer = nullptr;
   PolygonNs::GamePolygonGroup* base = nullptr;

@@ -104,15 +104,13 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
     piecesStale_ = false;
     builtPaths_ = UsablePaths();
     cells_.clear();
-    std::size_t vertices = 0;
-    for (const auto& path : builtPaths_) vertices += path.size();
-    const std::optional<path_cells::Box> bounds = path_cells::BoundsOf(builtPaths_);
-    celled_ = bounds && vertices >= kCelledVertices;
+    const path_cells::Layout layout = path_cells::LayoutFor(builtPaths_);
+    celled_ = layout.celled;
+    grid_ = layout.grid;
     std::map<CellKey, Paths> pieces;
     if (celled_) {
-      grid_ = path_cells::Grid(Vector2(bounds->minX, bounds->minY), kCellSize);
-      CutCells(builtPaths_, grid_.CellsOver(*bounds), pieces);
-    } else if (bounds) {
+      CutCells(builtPaths_, grid_.CellsOver(*layout.bounds), pieces);
+    } else if (layout.bounds) {
       pieces[{0, 0}] = physics_geometry::SolidPieces(builtPaths_);
     }
     for (auto& [key, cellPieces] : pieces) cells_[key].pieces = std::move(cellPieces);

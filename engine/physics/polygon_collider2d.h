@@ -24,10 +24,6 @@ class PolygonCollider2D final : public Collider2D {
     v("paths", paths_);
   }
 
-  // Colliders with this many vertices or more are cut into cells of this size.
-  static constexpr std::size_t kCelledVertices = 128;
-  static constexpr float kCellSize = 4.0f;
-
   int pathCount() const { return static_cast<int>(paths_.size()); }
   // New paths start empty; paths beyond the count are dropped.
   void SetPathCount(int count);

@@ -12,10 +12,6 @@ void PolygonRenderer::SetPaths(const PathsD& paths) {
 
 namespace {
 
-// Sets of this many points or more are triangulated by cells of this size.
-constexpr std::size_t kCelledPoints = 128;
-constexpr float kCellSize = 4.0f;
-
 path_cells::Paths ToFloat(const PathsD& paths) {
   path_cells::Paths out;
   out.reserve(paths.size());
@@ -54,14 +50,12 @@ void PolygonRenderer::Retriangulate() {
     std::erase_if(cells_, [&range](const auto& cell) { return range.Contains(cell.first.first, cell.first.second); });
     cut(current, range);
   } else if (!celled_ || changed) {
-    std::size_t points = 0;
-    for (const auto& path : current) points += path.size();
-    const std::optional<path_cells::Box> bounds = path_cells::BoundsOf(current);
+    const path_cells::Layout layout = path_cells::LayoutFor(current);
     cells_.clear();
-    celled_ = bounds && points >= kCelledPoints;
+    celled_ = layout.celled;
+    grid_ = layout.grid;
     if (celled_) {
-      grid_ = path_cells::Grid(Vector2(bounds->minX, bounds->minY), kCellSize);
-      cut(current, grid_.CellsOver(*bounds));
+      cut(current, grid_.CellsOver(*layout.bounds));
     } else {
       cells_[{0, 0}] = Triangulate(paths_, FillRule::NonZero);
     }

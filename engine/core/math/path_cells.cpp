@@ -115,6 +115,16 @@ std::size_t PathHash(const std::vector<Vector2>& path) {
   return static_cast<std::size_t>(h);
 }
 
+Layout LayoutFor(const Paths& paths) {
+  Layout layout;
+  layout.bounds = BoundsOf(paths);
+  std::size_t points = 0;
+  for (const auto& path : paths) points += path.size();
+  layout.celled = layout.bounds && points >= kCelledPoints;
+  if (layout.celled) layout.grid = Grid(Vector2(layout.bounds->minX, layout.bounds->minY), kCellSize);
+  return layout;
+}
+
 std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   // Paths written again as they were cost nothing, wherever they moved in the list; the rest are compared by edges.
   std::unordered_multimap<std::size_t, std::size_t> unmatched;  // hash -> index in `before`

@@ -2,6 +2,7 @@
 // Large path sets (a level's ground) are cut into square cells, so that a change to the paths redoes only the work of
 // the cells it reaches: a collider's fixtures, a renderer's triangles. Cells sit on a grid whose lines fall on 0.01
 // steps, and both sides of a cell line get the very same points along it, so neighbouring cells meet without gaps.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -41,6 +42,19 @@ class Grid {
 
 // The box around every point of the paths, or nothing when there are none.
 std::optional<Box> BoundsOf(const Paths& paths);
+
+// Sets of this many points or more are cut into cells of this size.
+inline constexpr std::size_t kCelledPoints = 128;
+inline constexpr float kCellSize = 4.0f;
+
+// How a set is laid out: in cells on a grid from its lower left when it is large, else as one piece. `bounds` is
+// empty when the set has no point.
+struct Layout {
+  bool celled = false;
+  Grid grid;
+  std::optional<Box> bounds;
+};
+Layout LayoutFor(const Paths& paths);
 
 // The box around the edges in which the two sets differ, compared as collections of directed edges; nothing when
 // they have the same edges. Whatever a point's winding number is under `before`, it is the same under `after`
