@@ -1,7 +1,6 @@
 #include "engine/physics/polygon_collider2d.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <stdexcept>
@@ -13,14 +12,7 @@
 
 namespace eng {
 
-namespace {
-
-bool SameData(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const Vector2& p, const Vector2& q) { return p.ExactlyEquals(q); });
-}
-
-}  // namespace
+using path_cells::SameExactly;
 
 void PolygonCollider2D::CheckIndex(int index) const {
   if (index < 0 || index >= pathCount()) {
@@ -56,7 +48,7 @@ int PolygonCollider2D::GetPath(int index, std::vector<Vector2>& out) const {
 void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
   CheckIndex(index);
   std::vector<Vector2>& path = paths_[static_cast<std::size_t>(index)];
-  if (SameData(path, points)) return;
+  if (SameExactly(path, points)) return;
   path = points;
   DataChanged();
 }
@@ -64,7 +56,7 @@ void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
 std::vector<Vector2> PolygonCollider2D::points() const { return paths_.empty() ? std::vector<Vector2>{} : paths_[0]; }
 
 void PolygonCollider2D::SetPoints(const std::vector<Vector2>& points) {
-  if (paths_.size() == 1 && SameData(paths_[0], points)) return;
+  if (paths_.size() == 1 && SameExactly(paths_[0], points)) return;
   paths_.assign(1, points);
   DataChanged();
 }
@@ -120,15 +112,6 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
   fixturesLive_ = true;
 }
 
-namespace {
-
-std::size_t PieceHash(const std::vector<Vector2>& piece) {
-  std::size_t h = piece.size();
-  for (const Vector2& p : piece) h = h * 1000003u ^ std::hash<float>{}(p.x) ^ (std::hash<float>{}(p.y) << 1);
-  return h;
-}
-
-}  // namespace
 
 bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   if (!fixturesLive_ || !offset().ExactlyEquals(builtOffset_)) return false;
@@ -161,7 +144,7 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
     }
     Cell& old = it->second;
     std::unordered_multimap<std::size_t, std::size_t> oldByHash;
-    for (std::size_t i = 0; i < old.pieces.size(); ++i) oldByHash.emplace(PieceHash(old.pieces[i]), i);
+    for (std::size_t i = 0; i < old.pieces.size(); ++i) oldByHash.emplace(path_cells::PathHash(old.pieces[i]), i);
     std::vector<bool> kept(old.pieces.size(), false);
     if (const auto found = fresh.find(it->first); found != fresh.end()) {
       Cell& cell = remade[it->first];
@@ -171,9 +154,9 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
       std::vector<bool>& has = made[it->first];
       has.assign(cell.pieces.size(), false);
       for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
-        const auto [first, last] = oldByHash.equal_range(PieceHash(cell.pieces[j]));
+        const auto [first, last] = oldByHash.equal_range(path_cells::PathHash(cell.pieces[j]));
         for (auto match = first; match != last; ++match) {
-          if (!SameData(old.pieces[match->second], cell.pieces[j])) continue;
+          if (!SameExactly(old.pieces[match->second], cell.pieces[j])) continue;
           cell.fixtures[j] = old.fixtures[match->second];
           has[j] = true;
           kept[match->second] = true;

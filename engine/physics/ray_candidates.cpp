@@ -49,7 +49,7 @@ void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b
   revision_ = revision;
   area_ = area;
   found_.clear();
-  Collector collector(found_);
+  FixtureCollector collector(found_);
   world.QueryAABB(&collector, area);
   // One report per proxy: a fixture of several children comes more than once.
   std::sort(found_.begin(), found_.end());

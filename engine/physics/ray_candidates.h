@@ -10,6 +10,19 @@
 
 namespace eng {
 
+// Every fixture a world query reports, once per proxy.
+class FixtureCollector : public b2QueryCallback {
+ public:
+  explicit FixtureCollector(std::vector<b2Fixture*>& found) : found_(found) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    found_.push_back(fixture);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& found_;
+};
+
 class RayCandidates {
  public:
   struct Candidate {
@@ -29,18 +42,6 @@ class RayCandidates {
   const std::vector<const Candidate*>& At(b2Vec2 point);
 
  private:
-  class Collector : public b2QueryCallback {
-   public:
-    explicit Collector(std::vector<b2Fixture*>& found) : found_(found) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-      found_.push_back(fixture);
-      return true;
-    }
-
-   private:
-    std::vector<b2Fixture*>& found_;
-  };
-
   int CellIndex(int x, int y) const { return y * columns_ + x; }
   void Visit(int cell, b2Vec2 from, b2Vec2 to);
 

@@ -64,7 +64,7 @@ void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec
 
 void RaycastQuery::CastLong(const b2World& world, b2Vec2 from, b2Vec2 to) {
   found_.clear();
-  NearOrigin near(found_);
+  FixtureCollector near(found_);
   world.QueryAABB(&near, BoxAround(from, from, kOriginProbe));
   for (b2Fixture* fixture : found_) {
     Collider2D* collider = nullptr;
@@ -151,11 +151,6 @@ float RaycastQuery::AlongRay::ReportFixture(b2Fixture* fixture, const b2Vec2& po
     query_.Record(fixture, collider, fraction, FromB2(point), FromB2(normal));
   }
   return query_.Reach();
-}
-
-bool RaycastQuery::NearOrigin::ReportFixture(b2Fixture* fixture) {
-  found_.push_back(fixture);
-  return true;
 }
 
 }  // namespace eng

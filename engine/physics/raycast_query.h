@@ -43,15 +43,6 @@ class RaycastQuery {
    private:
     RaycastQuery& query_;
   };
-  // Every fixture whose bounds meet a box.
-  class NearOrigin : public b2QueryCallback {
-   public:
-    explicit NearOrigin(std::vector<b2Fixture*>& found) : found_(found) {}
-    bool ReportFixture(b2Fixture* fixture) override;
-
-   private:
-    std::vector<b2Fixture*>& found_;
-  };
   void CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to);
   void CastLong(const b2World& world, b2Vec2 from, b2Vec2 to);
 

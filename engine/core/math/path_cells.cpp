@@ -63,11 +63,6 @@ std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v + 0.0f); }
 
 EdgeKey KeyOf(const Vector2& a, const Vector2& b) { return {{Bits(a.x), Bits(a.y), Bits(b.x), Bits(b.y)}}; }
 
-bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const Vector2& p, const Vector2& q) { return p.ExactlyEquals(q); });
-}
-
 void Extend(std::optional<Box>& box, const Vector2& p) {
   if (!box) {
     box = Box{p.x, p.y, p.x, p.y};
@@ -107,6 +102,11 @@ std::optional<Box> BoundsOf(const Paths& paths) {
     for (const Vector2& p : path) Extend(box, p);
   }
   return box;
+}
+
+bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const Vector2& p, const Vector2& q) { return p.ExactlyEquals(q); });
 }
 
 std::size_t PathHash(const std::vector<Vector2>& path) {

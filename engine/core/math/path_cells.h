@@ -43,6 +43,10 @@ class Grid {
 // The box around every point of the paths, or nothing when there are none.
 std::optional<Box> BoundsOf(const Paths& paths);
 
+// Whether two paths have exactly the same points in the same order, and a hash that agrees with it.
+bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b);
+std::size_t PathHash(const std::vector<Vector2>& path);
+
 // Sets of this many points or more are cut into cells of this size.
 inline constexpr std::size_t kCelledPoints = 128;
 inline constexpr float kCellSize = 4.0f;
