@@ -12,24 +12,22 @@
 namespace GameLib {
 namespace {
 
-template <class E>
 void RegisterScreenKindNames() {
-  eng::RegisterEnumNames<E>({{E::None, "None"},
-                             {E::FadeUI, "FadeUI"},
-                             {E::ChoiceUI, "ChoiceUI"},
-                             {E::StartMenuUI, "StartMenuUI"},
-                             {E::HallUI, "HallUI"},
-                             {E::GamingUI, "GamingUI"},
-                             {E::LevelResultUI, "LevelResultUI"},
-                             {E::EndUI, "EndUI"},
-                             {E::EndUIEarly, "EndUIEarly"}});
+  eng::RegisterEnumNames<UIType>({{UIType::None, "None"},
+                                  {UIType::FadeUI, "FadeUI"},
+                                  {UIType::ChoiceUI, "ChoiceUI"},
+                                  {UIType::StartMenuUI, "StartMenuUI"},
+                                  {UIType::HallUI, "HallUI"},
+                                  {UIType::GamingUI, "GamingUI"},
+                                  {UIType::LevelResultUI, "LevelResultUI"},
+                                  {UIType::EndUI, "EndUI"},
+                                  {UIType::EndUIEarly, "EndUIEarly"}});
 }
 
 }  // namespace
 
 void RegisterDataTypes() {
-  RegisterScreenKindNames<UIType>();
-  RegisterScreenKindNames<cfg::UIType>();
+  RegisterScreenKindNames();
   using cfg::item::EQuality;
   eng::RegisterEnumNames<EQuality>(
       {{EQuality::WHITE, "WHITE"}, {EQuality::BLUE, "BLUE"}, {EQuality::PURPLE, "PURPLE"}, {EQuality::RED, "RED"}});

@@ -1,20 +1,12 @@
 #pragma once
-// Enums declared beside the table definitions. The rows key on GameLib::UIType; these mirror it or are unused.
+// Enums declared beside the table definitions. The screen kind is the game's own, under the tables' name too.
 #include <cstdint>
+
+#include "data/config/ui_type.h"
 
 namespace cfg {
 
-enum class UIType : std::int32_t {
-  None = 0,
-  FadeUI = 1,
-  ChoiceUI = 2,
-  StartMenuUI = 3,
-  HallUI = 4,
-  GamingUI = 5,
-  LevelResultUI = 6,
-  EndUI = 7,
-  EndUIEarly = 8,
-};
+using UIType = GameLib::UIType;
 
 namespace item {
 enum class EQuality : std::int32_t { WHITE = 1, BLUE = 2, PURPLE = 3, RED = 4 };
