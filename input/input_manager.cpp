@@ -249,31 +249,40 @@ std::vector<InputManager::RegisteredInput>& InputManager::EventListOf(const eng:
   return registInputs_[static_cast<std::size_t>(*id)];
 }
 
-void InputManager::OnPerformed(const CallbackContext& context) {
-  std::vector<RegisteredInput>& list = EventListOf(*context.action);
+namespace {
+
+// Calls `handle` for each entry an action's event reaches: the first binding blocks the later ones unless they ignore
+// blocking. The list is read afresh at every step, since a handler may change it.
+template <class List, class Handle>
+void ForEachReached(List& list, Handle&& handle) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    // The first binding blocks the later ones unless they ignore blocking.
     if (i > 0 && !list[i].desc.IgnoreBlockCheck) continue;
-    const InputEventDesc desc = list[i].desc;
+    handle(list[i]);
+  }
+}
+
+}  // namespace
+
+void InputManager::OnPerformed(const CallbackContext& context) {
+  ForEachReached(EventListOf(*context.action), [&](RegisteredInput& entry) {
+    const InputEventDesc desc = entry.desc;
     switch (desc.ValueType) {
       case InputValueType::Vector2:
-        Run(desc.onVector2Triggered, ReadVector2(context.value, list[i]));
+        Run(desc.onVector2Triggered, ReadVector2(context.value, entry));
         break;
       case InputValueType::Vector1:
-        Run(desc.onVector1Triggered, ReadFloat(context.value, list[i]));
+        Run(desc.onVector1Triggered, ReadFloat(context.value, entry));
         break;
       case InputValueType::Button:
         Run(desc.onButtonTriggered);
         break;
     }
-  }
+  });
 }
 
 void InputManager::OnCanceled(const CallbackContext& context) {
-  std::vector<RegisteredInput>& list = EventListOf(*context.action);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i > 0 && !list[i].desc.IgnoreBlockCheck) continue;
-    const InputEventDesc desc = list[i].desc;
+  ForEachReached(EventListOf(*context.action), [&](RegisteredInput& entry) {
+    const InputEventDesc desc = entry.desc;
     switch (desc.ValueType) {
       case InputValueType::Vector2:
         Run(desc.onVector2Canceled, eng::Vector2());
@@ -285,7 +294,7 @@ void InputManager::OnCanceled(const CallbackContext& context) {
         Run(desc.onButtonCanceled);
         break;
     }
-  }
+  });
 }
 
 // ---------------------------------------------------------------- devices
