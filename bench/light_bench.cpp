@@ -34,7 +34,7 @@
 #include "engine/core/math/path_cells.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "light/clip_shape_cache.h"
-#include "light/grid_shape.h"
+#include "light/culled_boolean.h"
 #include "light/player_light.h"
 #include "light/polygon_manager.h"
 #include "light_scene.h"
@@ -257,8 +257,7 @@ eng::PathsD ToPathsD(const Paths& paths) {
 // Whether the manager's culled boolean would send this pair to Clipper.
 bool Meets(const eng::PathsD& subject, PolygonNs::ClipShapeCache& subjectFacts, const eng::PathsD& clip,
            PolygonNs::ClipShapeCache& clipFacts) {
-  return subjectFacts.GridBounds(subject).Overlaps(clipFacts.GridBounds(clip)) &&
-         !PolygonNs::RegionsApart(subjectFacts.Grid(subject), clipFacts.Grid(clip));
+  return !PolygonNs::ShareNoPoint(subject, subjectFacts, clip, clipFacts);
 }
 
 // The raw work of one frame, chosen outside the timing: the differences the manager sent to Clipper and the paths

@@ -14,14 +14,14 @@ eng::PathsD SideBySide(const eng::PathsD& first, const eng::PathsD& second) {
   return out;
 }
 
-// Bounds first, as they are cheap and usually settle it; the exact test only where they overlap.
+}  // namespace
+
 bool ShareNoPoint(const eng::PathsD& subject, ClipShapeCache& subjectFacts, const eng::PathsD& clip,
                   ClipShapeCache& clipFacts) {
+  // Bounds first, as they are cheap and usually settle it; the exact test only where they overlap.
   if (!subjectFacts.GridBounds(subject).Overlaps(clipFacts.GridBounds(clip))) return true;
   return RegionsApart(subjectFacts.Grid(subject), clipFacts.Grid(clip));
 }
-
-}  // namespace
 
 eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const eng::PathsD& clip,
                              ClipCounters& counters) {

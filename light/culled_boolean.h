@@ -24,6 +24,10 @@ namespace PolygonNs {
 eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipShapeCache& subjectFacts,
                             const eng::PathsD& clip, ClipShapeCache& clipFacts, ClipCounters& counters);
 
+// Whether the two sets' regions provably share no point on Clipper's grid: what lets a boolean skip Clipper.
+bool ShareNoPoint(const eng::PathsD& subject, ClipShapeCache& subjectFacts, const eng::PathsD& clip,
+                  ClipShapeCache& clipFacts);
+
 // The same boolean, always through Clipper (counted).
 eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const eng::PathsD& clip,
                              ClipCounters& counters);
