@@ -2,6 +2,8 @@
 
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/config_object.h"
+#include "input/input_action_creater.h"
 #include "input/input_action_type.h"
 #include "input/input_device_type.h"
 #include "input/input_event.h"
@@ -26,6 +28,7 @@ void RegisterInputTypes() {
                                            {InputDeviceType::Gamepad, "Gamepad"}});
   eng::RegisterEnumNames<InputEvent>({{InputEvent::OnDeviceChange, "OnDeviceChange"}});
   eng::ComponentRegistry::Register<InputManagerScript>("InputManagerScript");
+  eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
 }
 
 }  // namespace InputNs

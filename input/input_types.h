@@ -1,5 +1,6 @@
 #pragma once
 namespace InputNs {
-// Registers the input subsystem's scene components and the member names of its enums, which scene files use.
+// Registers the input subsystem's scene components, configuration types and the member names of its enums, which
+// scene and resource files use.
 void RegisterInputTypes();
 }  // namespace InputNs

@@ -260,7 +260,7 @@ void PlayerController::AddForce(Vector2 force, bool impulse) {
 
 // ---------------------------------------------------------------- body and sprite
 
-void PlayerController::SetMatTough(bool tough) { playerCollider->SetSharedMaterial(tough ? toughMat : smoothMat); }
+void PlayerController::SetMatTough(bool tough) { rb->SetSharedMaterial(tough ? toughMat : smoothMat); }
 
 void PlayerController::SetGravity(float gravity) { rb->SetGravityScale(Config.gravityMultipler * gravity); }
 

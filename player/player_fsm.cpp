@@ -1,38 +1,18 @@
 #include "player/player_fsm.h"
 
-#include <utility>
-
 #include "engine/fsm/transition.h"
 #include "player/late_transition.h"
 
-void PlayerFSM::AddState(PlayerStateEnum id, std::unique_ptr<PlayerState> state) {
-  PlayerState* raw = state.get();
-  StateMachine::AddState(id, std::move(state));
-  states_.push_back(raw);
+void PlayerFSM::OnFrameUpdate() {
+  if (auto* state = dynamic_cast<PlayerState*>(&ActiveState())) state->OnFrameUpdate();
 }
-
-void PlayerFSM::AddTransition(std::unique_ptr<Transition> transition) {
-  const Transition* raw = transition.get();
-  StateMachine::AddTransition(std::move(transition));
-  direct_[raw->from].push_back(raw);
-}
-
-void PlayerFSM::AddTransitionFromAny(std::unique_ptr<Transition> transition) {
-  const Transition* raw = transition.get();
-  StateMachine::AddTransitionFromAny(std::move(transition));
-  fromAny_.push_back(raw);
-}
-
-void PlayerFSM::OnFrameUpdate() { ActivePlayerState().OnFrameUpdate(); }
 
 PlayerStateEnum PlayerFSM::TransitionTargetNow(PlayerStateEnum fallback) const {
   const PlayerStateEnum active = ActiveStateId();
-  if (const auto own = direct_.find(active); own != direct_.end()) {
-    for (const Transition* transition : own->second) {
-      if (ConditionHoldsNow(*transition)) return transition->to;
-    }
+  for (const auto& transition : TransitionsFrom(active)) {
+    if (ConditionHoldsNow(*transition)) return transition->to;
   }
-  for (const Transition* transition : fromAny_) {
+  for (const auto& transition : TransitionsFromAny()) {
     if (transition->to != active && ConditionHoldsNow(*transition)) return transition->to;
   }
   return fallback;
@@ -48,5 +28,7 @@ bool PlayerFSM::ConditionHoldsNow(const Transition& transition) {
 }
 
 void PlayerFSM::RemoveListeners() {
-  for (PlayerState* state : states_) state->RemoveListeners();
+  ForEachState([](State& state) {
+    if (auto* player = dynamic_cast<PlayerState*>(&state)) player->RemoveListeners();
+  });
 }

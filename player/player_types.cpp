@@ -1,5 +1,6 @@
 #include "player/player_types.h"
 
+#include "engine/core/method_registry.h"
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
 #include "player/contact_detecter_event.h"
@@ -30,4 +31,12 @@ void RegisterPlayerTypes() {
                              {E::OnContactExit, "OnContactExit"}});
   eng::ComponentRegistry::Register<PlayerDetecter>("PlayerDetecter");
   eng::ComponentRegistry::Register<PlayerController>("PlayerController");
+  // The input operations: only the binding lists of the scenes call them.
+  using eng::MethodRegistry;
+  MethodRegistry::Register<PlayerController>("SetInput", &PlayerController::SetInput);
+  MethodRegistry::Register<PlayerController>("RequestJump", &PlayerController::RequestJump);
+  MethodRegistry::Register<PlayerController>("RequestDash", &PlayerController::RequestDash);
+  MethodRegistry::Register<PlayerController>("ActivateSkill1", &PlayerController::ActivateSkill1);
+  MethodRegistry::Register<PlayerController>("DropSkill", &PlayerController::DropSkill);
+  MethodRegistry::Register<PlayerController>("RechargeDash", &PlayerController::RechargeDash);
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the player's scene components and enum member names.
+// Registers the player's scene components, enum member names and the methods its binding lists call.
 void RegisterPlayerTypes();

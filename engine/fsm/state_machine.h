@@ -108,6 +108,22 @@ class StateMachine : public StateBase<TOwnId>, public IStateMachine<TStateId> {
   TStateId ActiveStateId() const { return ActiveState().name; }
   std::string ActiveStateName() const { return StateIdText(ActiveStateId()); }
 
+  // The one table of states and transitions, for machines that read it (derived machines keep no copy).
+  // The direct transitions of `from` in the order added; empty when it has none.
+  const std::vector<std::unique_ptr<Transition>>& TransitionsFrom(TStateId from) const {
+    static const std::vector<std::unique_ptr<Transition>> none;
+    const auto found = bundles_.find(from);
+    return found == bundles_.end() ? none : found->second.transitions;
+  }
+  const std::vector<std::unique_ptr<Transition>>& TransitionsFromAny() const { return fromAny_; }
+  // Every state, by id.
+  template <class F>
+  void ForEachState(F&& visit) const {
+    for (const auto& [id, bundle] : bundles_) {
+      if (bundle.state) visit(*bundle.state);
+    }
+  }
+
  private:
   // A state and the transitions leaving it; either may be added first.
   struct Bundle {

@@ -8,7 +8,9 @@ namespace eng {
 
 Joystick::Joystick(std::string name) : InputDevice(kLayout, std::move(name)) {
   stick_ = &AddStick(nullptr, "stick", "Stick");
-  trigger_ = &AddButton(nullptr, "trigger", "Trigger", {"Submit"});
+  // No usage: the trigger is the player's skill button, and the UI map (always on beside the player's) would
+  // submit with every press if it answered "{Submit}".
+  trigger_ = &AddButton(nullptr, "trigger", "Trigger");
 }
 
 Joystick* Joystick::current() { return InputSystem::Latest<Joystick>(); }

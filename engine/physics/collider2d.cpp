@@ -45,14 +45,25 @@ void Collider2D::SetOffset(Vector2 offset) {
   MarkShapeDirty();
 }
 
-void Collider2D::SetSharedMaterial(const PhysicsMaterial2D& material) {
-  if (!IsFinite(material.friction) || !IsFinite(material.bounciness)) {
-    Log::ErrorF("{}: material friction {} and bounciness {} must be finite; ignored", ToString(), material.friction,
-                material.bounciness);
+void Collider2D::SetSharedMaterial(const std::optional<PhysicsMaterial2D>& material) {
+  if (!IsFinite(material)) {
+    Log::ErrorF("{}: material friction {} and bounciness {} must be finite; ignored", ToString(), material->friction,
+                material->bounciness);
     return;
   }
   material_ = material;
+  ApplyMaterial();
+}
+
+PhysicsMaterial2D Collider2D::effectiveMaterial() const {
+  if (material_) return *material_;
+  if (attached_ && attached_->sharedMaterial()) return *attached_->sharedMaterial();
+  return PhysicsMaterial2D{};
+}
+
+void Collider2D::ApplyMaterial() {
   if (fixtures_.empty()) return;
+  const PhysicsMaterial2D material = effectiveMaterial();
   for (b2Fixture* f : fixtures_) {
     f->SetFriction(material.friction);
     f->SetRestitution(material.bounciness);

@@ -3,6 +3,7 @@
 // body of its own when there is none. Fixtures exist only while the collider is enabled; they are (re)built at the
 // next sync (the start of a physics step, or the next query) after a shape or placement change.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -29,9 +30,13 @@ class Collider2D : public Behaviour {
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset);
 
-  const PhysicsMaterial2D& sharedMaterial() const { return material_; }
-  // Applies to the existing contacts too.
-  void SetSharedMaterial(const PhysicsMaterial2D& material);
+  // The collider's own material, or none: then it takes its body's (Rigidbody2D::SetSharedMaterial), or the
+  // default material when the body has none either.
+  const std::optional<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
+  // Applies to the existing contacts too. None makes the collider take its body's again.
+  void SetSharedMaterial(const std::optional<PhysicsMaterial2D>& material);
+  // The material its fixtures use: its own, else that of the body they sit on, else the default.
+  PhysicsMaterial2D effectiveMaterial() const;
 
   // The nearest Rigidbody2D with a body, from this object up.
   Rigidbody2D* attachedRigidbody() const;
@@ -73,13 +78,16 @@ class Collider2D : public Behaviour {
 
  private:
   friend class PhysicsWorld2D;
+  friend class Rigidbody2D;
   friend class ShapeSink;
 
   void ForgetFixtures();
+  // Puts the effective material on the fixtures and lets their touching contacts mix it again.
+  void ApplyMaterial();
 
   bool isTrigger_ = false;
   Vector2 offset_;
-  PhysicsMaterial2D material_;
+  std::optional<PhysicsMaterial2D> material_;
 
   PhysicsWorld2D* world_ = nullptr;    // set while registered (enabled)
   std::size_t registryIndex_ = 0;

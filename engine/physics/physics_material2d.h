@@ -1,5 +1,6 @@
 #pragma once
-// Surface response of a collider. Box2D mixes two surfaces as sqrt(friction a * friction b) and the larger bounciness.
+// Surface response of a collider, or of a body's colliders that have none of their own. Box2D mixes two surfaces as
+// sqrt(friction a * friction b) and the larger bounciness.
 namespace eng {
 
 struct PhysicsMaterial2D {

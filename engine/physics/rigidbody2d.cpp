@@ -6,6 +6,7 @@
 #include "engine/core/math/mathf.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box2d_convert.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world2d.h"
 
 namespace eng {
@@ -116,6 +117,18 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   if (!body_) return;
   body_->SetEnabled(simulated);
   world_->InvalidateBounds();
+}
+
+void Rigidbody2D::SetSharedMaterial(const std::optional<PhysicsMaterial2D>& material) {
+  if (!IsFinite(material)) {
+    Log::ErrorF("Rigidbody2D on '{}': material friction {} and bounciness {} must be finite; ignored", name(),
+                material->friction, material->bounciness);
+    return;
+  }
+  sharedMaterial_ = material;
+  for (Collider2D* collider : colliders_) {
+    if (!collider->sharedMaterial()) collider->ApplyMaterial();
+  }
 }
 
 Vector2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform()->position().xy(); }

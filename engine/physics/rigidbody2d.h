@@ -2,11 +2,13 @@
 // A Box2D body driving its object's transform. Settings made while the object is inactive apply when the body is
 // made. Bodies never sleep; mass is explicit and kept through body type and fixture changes.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math/vector2.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/physics_material2d.h"
 
 class b2Body;
 
@@ -27,6 +29,7 @@ class Rigidbody2D final : public Component {
     v("mass", mass_);
     v("freezeRotation", freezeRotation_);
     v("simulated", simulated_);
+    v("sharedMaterial", sharedMaterial_);
   }
 
   ~Rigidbody2D() override;
@@ -50,6 +53,11 @@ class Rigidbody2D final : public Component {
 
   bool freezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
+
+  // The body's material: every collider on it without a material of its own uses it, existing contacts included.
+  // None leaves those colliders with the default material.
+  const std::optional<PhysicsMaterial2D>& sharedMaterial() const { return sharedMaterial_; }
+  void SetSharedMaterial(const std::optional<PhysicsMaterial2D>& material);
 
   // A body that is not simulated takes part in no contact and no query.
   bool simulated() const { return simulated_; }
@@ -80,6 +88,7 @@ class Rigidbody2D final : public Component {
   float mass_ = 1.0f;
   bool freezeRotation_ = false;
   bool simulated_ = true;
+  std::optional<PhysicsMaterial2D> sharedMaterial_;
   // Kept while there is no body.
   Vector2 velocity_;
   float angularVelocity_ = 0.0f;

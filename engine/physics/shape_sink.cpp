@@ -32,7 +32,11 @@ bool Placement2D::Near(const Placement2D& other) const {
 }
 
 ShapeSink::ShapeSink(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& out)
-    : body_(body), placement_(placement), collider_(collider), out_(out) {}
+    : body_(body),
+      placement_(placement),
+      collider_(collider),
+      material_(collider.effectiveMaterial()),
+      out_(out) {}
 
 Vector2 ShapeSink::Map(Vector2 local) const { return placement_.Apply(local + collider_.offset_); }
 
@@ -97,8 +101,8 @@ b2Fixture* ShapeSink::Create(const b2Shape& shape) {
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1.0f;
-  def.friction = collider_.material_.friction;
-  def.restitution = collider_.material_.bounciness;
+  def.friction = material_.friction;
+  def.restitution = material_.bounciness;
   def.isSensor = collider_.isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
   b2Fixture* fixture = body_->CreateFixture(&def);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math/vector2.h"
+#include "engine/physics/physics_material2d.h"
 
 class b2Body;
 class b2Fixture;
@@ -43,6 +44,7 @@ class ShapeSink {
   b2Body* body_;
   Placement2D placement_;
   Collider2D& collider_;
+  PhysicsMaterial2D material_;  // the collider's effective one, read once for all its fixtures
   std::vector<b2Fixture*>& out_;
 };
 

@@ -43,7 +43,9 @@ TEST_F(PlayerControllerTest, StartsIdleOnTheToughMaterial) {
   RunFrames(5);
   EXPECT_EQ(log.events, (std::vector<std::string>{"Enter:Idle"}));
   EXPECT_EQ(p.controller->CurrentState(), PlayerStateEnum::Idle);
-  EXPECT_EQ(p.collider->sharedMaterial().friction, kToughFriction);
+  ASSERT_TRUE(p.rb->sharedMaterial());
+  EXPECT_EQ(p.rb->sharedMaterial()->friction, kToughFriction);
+  EXPECT_EQ(p.collider->effectiveMaterial().friction, kToughFriction);
   EXPECT_TRUE(p.controller->FaceRight());
   EXPECT_EQ(p.controller->InputDir(), Vector2::zero());
 }

@@ -49,7 +49,7 @@ void PlayerLevelTest::SetUp() {
   wall = StaticBox("Wall", {kWallFaceX + 0.5f, 3.0f}, {1.0f, 6.0f});
   ceiling = StaticBox("Ceiling", {kCeilingX, kCeilingBottomY + 0.25f}, {4.0f, 0.5f});
   slope = StaticBox("Slope", {kSlopeX, 0.0f}, {8.0f, 2.0f}, kSlopeDegrees);
-  slope->SetSharedMaterial({1.0f, 0.0f});
+  slope->SetSharedMaterial(eng::PhysicsMaterial2D{1.0f, 0.0f});
 }
 
 PlayerParts PlayerLevelTest::SpawnPlayer(eng::Vector2 position, const std::function<void(PlayerParts&)>& adjust) {

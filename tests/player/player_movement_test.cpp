@@ -33,7 +33,7 @@ class PlayerMovementTest : public PlayerLevelTest {
     return p;
   }
   static DashState& Dash(const PlayerParts& p) {
-    return dynamic_cast<DashState&>(p.controller->FSM()->ActivePlayerState());
+    return dynamic_cast<DashState&>(p.controller->FSM()->ActiveState());
   }
   static float SpriteAngle(const PlayerParts& p) { return p.sprite->transform()->eulerAngles().z; }
 };

@@ -51,7 +51,7 @@ TEST_F(ControlResolution, PathsNameControls) {
       {"<Gamepad>/leftStick/up", {"/Gamepad/leftStick/up"}},
       {"<Joystick>/stick/left", {"/Joystick/stick/left"}},
       {"<Mouse>/scroll", {"/Mouse/scroll"}},
-      {"*/{Submit}", {"/Keyboard/enter", "/Keyboard/numpadEnter", "/Gamepad/buttonSouth", "/Joystick/trigger"}},
+      {"*/{Submit}", {"/Keyboard/enter", "/Keyboard/numpadEnter", "/Gamepad/buttonSouth"}},
       {"*/{Cancel}", {"/Keyboard/escape", "/Gamepad/buttonEast"}},
       {"<Gamepad>/dpad/*", {"/Gamepad/dpad/up", "/Gamepad/dpad/down", "/Gamepad/dpad/left", "/Gamepad/dpad/right"}},
       {"<Gamepad>/left*", {"/Gamepad/leftShoulder", "/Gamepad/leftTrigger", "/Gamepad/leftStickPress",
