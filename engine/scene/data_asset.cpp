@@ -16,13 +16,13 @@ void CheckKind(const nlohmann::json& document, std::string_view kind, const Fiel
   if (!document.is_object()) context.Fail(fmt::format("expected an object at the top, got {}", document.type_name()));
   const auto tag = document.find(kDataAssetKindKey);
   if (tag == document.end()) {
-    context.Fail(fmt::format("no \"{}\" naming the asset kind (expected \"{}\")", kDataAssetKindKey, kind));
+    context.Fail(fmt::format("no \"{}\" naming the asset kind; expected {}", kDataAssetKindKey, kind));
   }
   if (!tag->is_string()) {
     context.Fail(fmt::format("\"{}\": expected an asset kind, got {}", kDataAssetKindKey, JsonExcerpt(*tag)));
   }
   const auto& found = tag->get_ref<const std::string&>();
-  if (found != kind) context.Fail(fmt::format("is a {} asset, not a {}", found, kind));
+  if (found != kind) context.Fail(fmt::format("is a {} asset; expected {}", found, kind));
 }
 
 }  // namespace
