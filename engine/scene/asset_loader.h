@@ -55,7 +55,7 @@ class AssetLoader {
   static Object& LoadShared(const std::string& address, const std::type_info& type);
   template <class T>
   static T& LoadShared(const std::string& address) {
-    return static_cast<T&>(LoadShared(address, typeid(T)));
+    return static_cast<T&>(LoadShared(address, typeid(T)));  // the loader registered for T makes Ts
   }
   // The address of an asset the loader holds; null for any other object.
   static const std::string* AddressOf(const Object* asset);
