@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/asset_kinds.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 
@@ -8,6 +9,7 @@ namespace eng {
 void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterRenderTypes();
+  RegisterAssetKinds();
 }
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
 namespace eng {
-// Registers every engine component that scene files may name.
+// Registers every engine component and data asset kind that scene files may name.
 void RegisterEngineTypes();
 }  // namespace eng

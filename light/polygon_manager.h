@@ -37,7 +37,8 @@ class PolygonManager : public SingletonMono<PolygonManager> {
   // The group texture: 512 x 512 texels of four float channels.
   static constexpr int kTextureSize = 512;
 
-  // Editor-set: the materials that draw each group, read once by Init. A key listed twice keeps its first entry.
+  // Scene data (materials by asset address): the materials that draw each group, read once by Init. A key listed
+  // twice keeps its first entry.
   std::vector<GameLib::DoubleValue<std::string, MaterialList>> mats;
 
   template <class V>

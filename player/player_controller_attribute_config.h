@@ -1,6 +1,7 @@
 #pragma once
-// The player's tuning values. Curves, colours and the damping ranges have no code default: the scene sets them.
-#include "engine/core/animation_curve.h"
+// The player's tuning values. Curves, colours and the damping ranges have no code default: the scene sets them (a
+// curve inline or by the address of a curve asset).
+#include "engine/core/curve_field.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
 
@@ -12,7 +13,7 @@ struct PlayerControllerAttributeConfig {
   eng::Vector2 speedDampingPowerRange;
   eng::Vector2 speedDampingSpeedRange;
   // Upward speed factor over the normalised jump time.
-  eng::AnimationCurve jumpSpeedCurve;
+  eng::CurveField jumpSpeedCurve;
   float jumpMaxSpeed = 8.0f;
   float jumpUpDuration = 1.5f;
   float airHorizontalForce = 8.0f;
@@ -26,7 +27,7 @@ struct PlayerControllerAttributeConfig {
   // Seconds a buffered jump or dash request stays valid.
   float inputCacheTime = 0.15f;
   // Speed factor over the normalised dash time.
-  eng::AnimationCurve dashSpeedCurve;
+  eng::CurveField dashSpeedCurve;
   float dashSpeed = 16.0f;
   float dashDuration = 1.0f;
   // Seconds of dash left after a rebound.

@@ -28,6 +28,16 @@ class Material : public Object {
   // Whether a texture or integer property of this name was set.
   bool HasProperty(std::string_view name) const;
 
+  // A material asset file: {"$type": "Material", "color": [1, 1, 1, 1], "blendMode": "Additive",
+  // "textures": {"_MainTex": "<texture address>"}, "ints": {"_Steps": 4}}.
+  template <class V>
+  void Visit(V& v) {
+    v("color", color);
+    v("blendMode", blendMode);
+    v("textures", textures_);
+    v("ints", ints_);
+  }
+
  private:
   std::map<std::string, Ref<Texture2D>, std::less<>> textures_;
   std::map<std::string, int, std::less<>> ints_;

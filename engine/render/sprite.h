@@ -27,6 +27,16 @@ class Sprite : public Object {
   Ref<Texture2D> texture;
   // The filled shape drawn when there is no texture; it fills the size.
   SpriteShape shape = SpriteShape::Rectangle;
+
+  // A sprite asset file: {"$type": "Sprite", "size": [1, 2], "color": [1, 0, 0, 1], "shape": "Ellipse",
+  // "texture": "<texture address>"}.
+  template <class V>
+  void Visit(V& v) {
+    v("size", size);
+    v("color", color);
+    v("shape", shape);
+    v("texture", texture);
+  }
 };
 
 }  // namespace eng

@@ -30,6 +30,7 @@ using OperationPtr = std::shared_ptr<Operation>;
 struct CacheEntry {
   std::unique_ptr<Object> asset;
   int holders = 0;
+  bool shared = false;  // LoadShared holds it once more, for good
 };
 
 struct Instance {
@@ -242,6 +243,24 @@ bool AssetLoader::ReleaseInstance(GameObject* instance) {
 
 void AssetLoader::RegisterLoader(std::type_index type, FileLoader loader) {
   state().loaders[type] = std::move(loader);
+}
+
+bool AssetLoader::IsAssetType(std::type_index type) { return state().loaders.contains(type); }
+
+Object& AssetLoader::LoadShared(const std::string& address, const std::type_info& type) {
+  auto& cache = state().cache;
+  const auto key = std::make_pair(address, std::type_index(type));
+  if (const auto it = cache.find(key); it != cache.end() && it->second.shared) return *it->second.asset;
+  Object& asset = *Acquire(address, type);
+  cache.at(key).shared = true;
+  return asset;
+}
+
+const std::string* AssetLoader::AddressOf(const Object* asset) {
+  for (const auto& [key, entry] : state().cache) {
+    if (entry.asset.get() == asset) return &key.first;
+  }
+  return nullptr;
 }
 
 void AssetLoader::SetCompletionDelayFramesForTests(int frames) { state().delayFrames = std::max(1, frames); }

@@ -2,6 +2,8 @@
 // Loads and instantiates assets by catalog address, asynchronously. An operation never completes inside the call
 // that started it: by default it completes at the next frame's asset-completion stage, where its callbacks run.
 // Loaded assets belong to the loader, counted per address and type: a file is read once while any handle holds it.
+// Data assets that scene fields name (materials, sprites, textures, curves) load synchronously through LoadShared
+// and stay for the engine's lifetime, one shared object per address.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +48,17 @@ class AssetLoader {
   static void RegisterAssetType(FileLoader loader) {
     RegisterLoader(typeid(T), std::move(loader));
   }
+  static bool IsAssetType(std::type_index type);
+
+  // The asset now, read on first use and then kept for the engine's lifetime: every caller naming the address gets
+  // the same object, also after handles to it are released. Throws AssetError naming the address or the file.
+  static Object& LoadShared(const std::string& address, const std::type_info& type);
+  template <class T>
+  static T& LoadShared(const std::string& address) {
+    return static_cast<T&>(LoadShared(address, typeid(T)));  // the loader registered for T makes Ts
+  }
+  // The address of an asset the loader holds; null for any other object.
+  static const std::string* AddressOf(const Object* asset);
 
   // Completion after `frames` frames (at least 1) instead of the next frame.
   static void SetCompletionDelayFramesForTests(int frames);

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/scene/asset_error.h"
+#include "engine/scene/asset_loader.h"
+
 namespace eng::field_detail {
 namespace {
 
@@ -128,6 +131,18 @@ std::string LoadString(const nlohmann::json& in, FieldLoadContext& context) {
   if (!in.is_string()) context.Fail(fmt::format("expected a string, got {}", in.type_name()));
   return in.get<std::string>();
 }
+
+bool IsAssetType(const std::type_info& type) { return AssetLoader::IsAssetType(type); }
+
+Object& LoadAsset(const std::string& address, const std::type_info& type, FieldLoadContext& context) {
+  try {
+    return AssetLoader::LoadShared(address, type);
+  } catch (const AssetError& e) {
+    context.Fail(e.what());
+  }
+}
+
+const std::string* AddressOfAsset(const Object* object) { return AssetLoader::AddressOf(object); }
 
 void ReportUnknownKeys(const nlohmann::json& object, const std::vector<std::string_view>& visited,
                        std::initializer_list<std::string_view> reserved, const FieldLoadContext& context) {

@@ -1,14 +1,17 @@
 #pragma once
 // The built-in field types: bool, integers (saturated into range), floating point, strings, enums (number or
-// registered member name), the math types (JSON arrays), object references ("#id" / "#id:Type"), vectors of any
-// supported type and nested records with their own Visit. Other services specialize FieldCodec for their types.
+// registered member name), the math types (JSON arrays), object references ("#id" / "#id:Type", or the catalog
+// address of a data asset for fields of an asset type), curves, vectors and name maps of any supported type and
+// nested records with their own Visit. Other services specialize FieldCodec for their types.
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +19,7 @@
 
 #include "engine/core/animation_curve.h"
 #include "engine/core/animation_curve_json.h"
+#include "engine/core/curve_field.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/quaternion.h"
@@ -25,6 +29,7 @@
 #include "engine/core/math/vector4.h"
 #include "engine/core/object.h"
 #include "engine/core/type_names.h"
+#include "engine/scene/curve_asset.h"
 #include "engine/scene/field_visitors.h"
 
 namespace eng {
@@ -64,6 +69,13 @@ T* AsReferenced(Object* object) {
   }
   return nullptr;
 }
+
+// Whether the asset loader reads objects of this type from files, so a field of it can name one by address.
+bool IsAssetType(const std::type_info& type);
+// The shared data asset at `address` (AssetLoader::LoadShared); a failure names the field and the asset's file.
+Object& LoadAsset(const std::string& address, const std::type_info& type, FieldLoadContext& context);
+// The address of an asset the loader holds, or null.
+const std::string* AddressOfAsset(const Object* object);
 
 template <class T>
 Object* AsObject(T* pointer) {
@@ -214,7 +226,9 @@ struct FieldCodec<Rect> : field_detail::PartsCodec<Rect, field_detail::RectParts
 template <>
 struct FieldCodec<Quaternion> : field_detail::PartsCodec<Quaternion, field_detail::QuaternionParts, 4> {};
 
-// "#id" (the object, or its first component of the field's type) or "#id:Type" (that component); null is empty.
+// "#id" (the object, or its first component of the field's type) or "#id:Type" (that component); null is empty. A
+// field of an asset type (a material, a sprite...) also takes the catalog address of a data asset, shared with
+// every other field naming it, and dumps it back as that address.
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Load(const nlohmann::json& in, Ref<T>& value, FieldLoadContext& context) {
@@ -222,8 +236,15 @@ struct FieldCodec<Ref<T>> {
       value.reset();
       return;
     }
-    if (!in.is_string()) context.Fail(fmt::format("expected a reference \"#id\" or null, got {}", in.type_name()));
+    if (!in.is_string()) {
+      context.Fail(fmt::format("expected a reference \"#id\"{} or null, got {}",
+                               IsAssetField() ? ", an asset address" : "", in.type_name()));
+    }
     const auto& text = in.get_ref<const std::string&>();
+    if (!text.starts_with('#') && IsAssetField()) {
+      value = LoadAsset(text, context);
+      return;
+    }
     const Ref<Object> target = context.Resolve(text);
     T* typed = field_detail::AsReferenced<T>(target.get());
     if (!typed) {
@@ -233,9 +254,12 @@ struct FieldCodec<Ref<T>> {
     value = Ref<T>(typed);
   }
   static nlohmann::json Dump(const Ref<T>& value, const FieldDumpContext& context) {
-    const std::string name = context.Name(field_detail::AsObject(value.get()));
-    if (name.empty()) return nullptr;
-    return name;
+    const Object* object = field_detail::AsObject(value.get());
+    if (!object) return nullptr;
+    const std::string name = context.Name(object);
+    if (!name.empty()) return name;
+    if (const std::string* address = field_detail::AddressOfAsset(object)) return *address;
+    return nullptr;
   }
   static void Clone(const Ref<T>& source, Ref<T>& target, const FieldCloneContext& context) {
     Object* object = field_detail::AsObject(source.get());
@@ -245,6 +269,23 @@ struct FieldCodec<Ref<T>> {
     }
     T* mapped = dynamic_cast<T*>(context.Map(Ref<Object>(object)).get());
     target = mapped ? Ref<T>(mapped) : source;
+  }
+
+ private:
+  static bool IsAssetField() {
+    if constexpr (std::is_convertible_v<T*, Object*>) {
+      return field_detail::IsAssetType(typeid(T));
+    } else {
+      return false;  // an interface is never loaded from a file
+    }
+  }
+  static Ref<T> LoadAsset(const std::string& address, FieldLoadContext& context) {
+    Object& asset = field_detail::LoadAsset(address, typeid(T), context);
+    T* typed = dynamic_cast<T*>(&asset);
+    if (!typed) {
+      context.Fail(fmt::format("asset '{}' is {}; expected {}", address, asset.ToString(), ShortTypeName<T>()));
+    }
+    return Ref<T>(typed);
   }
 };
 
@@ -292,6 +333,37 @@ struct FieldCodec<std::set<T, C, A>> {
   }
 };
 
+// Values by name, written as a JSON object.
+template <class T, class C, class A>
+struct FieldCodec<std::map<std::string, T, C, A>> {
+  static void Load(const nlohmann::json& in, std::map<std::string, T, C, A>& value, FieldLoadContext& context) {
+    if (!in.is_object()) context.Fail(fmt::format("expected an object, got {}", in.type_name()));
+    std::map<std::string, T, C, A> loaded;
+    for (const auto& item : in.items()) {
+      FieldLoadContext::Scope scope(context, item.key());
+      T element{};
+      FieldCodec<T>::Load(item.value(), element, context);
+      loaded.emplace(item.key(), std::move(element));
+    }
+    value = std::move(loaded);
+  }
+  static nlohmann::json Dump(const std::map<std::string, T, C, A>& value, const FieldDumpContext& context) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, element] : value) out[name] = FieldCodec<T>::Dump(element, context);
+    return out;
+  }
+  static void Clone(const std::map<std::string, T, C, A>& source, std::map<std::string, T, C, A>& target,
+                    const FieldCloneContext& context) {
+    std::map<std::string, T, C, A> cloned;
+    for (const auto& [name, element] : source) {
+      T copy{};
+      CloneField<T>(element, copy, context);
+      cloned.emplace(name, std::move(copy));
+    }
+    target = std::move(cloned);
+  }
+};
+
 // An optional value: null in the file (or left out) is none.
 template <class T>
 struct FieldCodec<std::optional<T>> {
@@ -329,6 +401,30 @@ struct FieldCodec<AnimationCurve> {
     }
   }
   static nlohmann::json Dump(const AnimationCurve& value, const FieldDumpContext&) { return CurveToJson(value); }
+};
+
+// A curve inline, or the catalog address of a curve asset (dumped back as the address).
+template <>
+struct FieldCodec<CurveField> {
+  static void Load(const nlohmann::json& in, CurveField& value, FieldLoadContext& context) {
+    if (!in.is_string()) {
+      AnimationCurve curve;
+      FieldCodec<AnimationCurve>::Load(in, curve, context);
+      value = CurveField(std::move(curve));
+      return;
+    }
+    const auto& address = in.get_ref<const std::string&>();
+    if (address.starts_with('#')) {
+      context.Fail(fmt::format("'{}' is a reference; a curve is {{\"keys\": [...]}} or an asset address", address));
+    }
+    const auto* asset = dynamic_cast<const CurveAsset*>(&field_detail::LoadAsset(address, typeid(CurveAsset), context));
+    if (!asset) context.Fail(fmt::format("asset '{}' is not a curve", address));
+    value = CurveField(asset->curve, address);
+  }
+  static nlohmann::json Dump(const CurveField& value, const FieldDumpContext&) {
+    if (!value.address().empty()) return value.address();
+    return CurveToJson(value.curve());
+  }
 };
 
 // A nested record: a JSON object of its visited fields.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/asset_test_fixture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab_asset.h"
 #include "player/player_controller.h"
@@ -52,6 +55,26 @@ TEST_F(PlayerSceneData, PlayerFieldsLoadFromASceneFile) {
   EXPECT_EQ(config.jumpMaxSpeed, 8.0f) << "unset fields keep the code default";
   EXPECT_EQ(config.dashDuration, 1.0f);
   EXPECT_TRUE(Errors().empty());
+}
+
+class PlayerCurveAssets : public scenetest::AssetTest {};
+
+TEST_F(PlayerCurveAssets, TheTuningNamesSharedCurvesByAddress) {
+  WriteAsset("curves/fade.json", R"({"$type": "AnimationCurve", "keys": [[0, 1, 0, 0], [1, 0, 0, 0]]})");
+  WriteCatalog({{"curves/fade", "curves/fade.json"}});
+  auto prefab = eng::PrefabAsset::Parse(R"({"id": 1, "name": "Player", "components": [
+      {"type": "PlayerController",
+       "Config": {"jumpSpeedCurve": "curves/fade", "dashSpeedCurve": {"keys": [[0, 1, 0, 0]]}}}]})",
+                                        "prefabs/player.json");
+  eng::GameObject* player = eng::Instantiate(*prefab);
+  const PlayerControllerAttributeConfig& config = player->GetComponent<PlayerController>()->Config;
+  EXPECT_EQ(config.jumpSpeedCurve.address(), "curves/fade");
+  EXPECT_FLOAT_EQ(config.jumpSpeedCurve.Evaluate(0.0f), 1.0f);
+  EXPECT_FLOAT_EQ(config.jumpSpeedCurve.Evaluate(1.0f), 0.0f);
+
+  const nlohmann::json dumped = eng::DumpPrefab(player)["components"][0]["Config"];
+  EXPECT_EQ(dumped["jumpSpeedCurve"], "curves/fade");
+  EXPECT_EQ(dumped["dashSpeedCurve"], nlohmann::json::parse(R"({"keys": [[0, 1, 0, 0]]})"));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "engine/asset_kinds.h"
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_asset.h"
+#include "engine/scene/curve_asset.h"
+#include "engine/scene/data_asset.h"
+
+namespace eng {
+
+void RegisterAssetKinds() {
+  RegisterDataAssetKind<Texture2D>("Texture2D", ParseTextureAsset);
+  RegisterDataAssetKind<Sprite>("Sprite", ParseVisitedAsset<Sprite>);
+  RegisterDataAssetKind<Material>("Material", ParseVisitedAsset<Material>);
+  RegisterDataAssetKind<CurveAsset>("AnimationCurve", CurveAsset::Parse);
+}
+
+}  // namespace eng
