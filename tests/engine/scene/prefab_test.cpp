@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab_asset.h"
 #include "scene_test_types.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -136,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefabSaturation,
                                            SaturationCase{"big", "1e30", INT64_MAX},
                                            SaturationCase{"big", "-1e30", INT64_MIN},
                                            SaturationCase{"big", "18446744073709551615", INT64_MAX},
-                                           SaturationCase{"ubig", "-5", 0}, SaturationCase{"mood", "1000", 127}));
+                                           SaturationCase{"ubig", "-5", 0}, SaturationCase{"mood", "1000", 127}),
+                         [](const auto& info) {
+                           return testsupport::TestNameOf(std::string(info.param.field) + " " + info.param.value);
+                         });
 
 TEST_F(PrefabTest, ReferencesResolveBeforeAnyAwakeAndHooksWaitForTheWholeTree) {
   GameObject* root = Build(R"({
