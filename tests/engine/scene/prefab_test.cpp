@@ -280,13 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "prefabs/test.json: components[0].watched: expected a reference \"#id\" or null, got number"},
         MalformedCase{"enabled not a bool", R"({"components": [{"type": "Probe", "enabled": 1}]})",
                       "prefabs/test.json: components[0].enabled: expected true or false, got number"}),
-    [](const auto& info) {
-      std::string name = info.param.label;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    testsupport::CaseName());
 
 TEST_F(PrefabTest, DeepNestingIsRefused) {
   std::string text;
