@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string written = ArchiveNs::WriteArchiveContainer(first.entries);
   const ArchiveNs::ContainerReadResult second = ArchiveNs::ReadArchiveContainer(written);
-  if (second.error || second.shortPayload) std::abort();
+  if (second.error || second.shortPayload || second.trailingBytes != 0) std::abort();
   if (second.entries != first.entries) std::abort();
   if (ArchiveNs::WriteArchiveContainer(second.entries) != written) std::abort();
   return 0;

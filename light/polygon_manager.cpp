@@ -295,8 +295,10 @@ void PolygonManager::SubmitToGame() {
 }
 
 void PolygonManager::ClearDirty() {
-  // Groups made during the pass, and entries added to a group after its turn, wait for the next pass.
-  for (GamePolygonGroup* group : passOrder_) {
+  // Every group ends the pass clean, groups made during it included, but for one that holds an entry without a
+  // result: it joined after the group's turn (a listener of this pass registered it), so neither its owner nor the
+  // group's result has its polygons yet, and only the next pass's recompute gives them.
+  for (GamePolygonGroup* group : groupList_) {
     group->groupDirty = std::any_of(group->datas.begin(), group->datas.end(),
                                     [](const auto& data) { return !data->hasOutput; });
   }

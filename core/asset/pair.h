@@ -1,5 +1,7 @@
 #pragma once
 // The value pair that forms the entries of editor-made lists.
+#include <utility>
+
 namespace GameLib {
 
 template <class T1, class T2>

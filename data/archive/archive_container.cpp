@@ -118,6 +118,7 @@ ContainerReadResult ReadArchiveContainer(std::string_view bytes) {
     for (std::int32_t i = 0; i < *count; ++i) {
       result.entries.push_back(ReadEntry(cursor, i + 1, result.shortPayload));
     }
+    result.trailingBytes = cursor.Left();
   } catch (const Fault& fault) {
     result.error = fault.text;
   }

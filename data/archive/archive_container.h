@@ -3,6 +3,7 @@
 // entry the key's UTF-8 byte length in 7-bit groups (least significant first), the key, a signed
 // 32-bit little-endian payload length and the payload. No header, version or checksum.
 // Both directions are pure functions over bytes: no file access, no logging.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,9 @@ struct ContainerReadResult {
   std::optional<std::string> error;
   // A payload length ran past the end of the bytes; that entry holds what was there.
   bool shortPayload = false;
+  // Bytes after the last entry (after the count when it is below 1), which the reader ignores.
+  // Zero when reading stopped at a fault.
+  std::size_t trailingBytes = 0;
 };
 
 // Never throws on bad bytes and allocates no more than the input holds, whatever the lengths

@@ -144,7 +144,9 @@ void ArchiveManager::LoadUserArchive() {
   ContainerReadResult read = ReadArchiveContainer(*bytes);
   for (ArchiveEntry& entry : read.entries) state.stored.Set(entry.key, std::move(entry.payload));
   if (read.error) LogLoadError(*read.error);
-  if (read.error || read.shortPayload || read.entries.empty()) state.pendingKeep = PendingKeep{std::move(*bytes)};
+  // Anything the load did not take whole is kept aside before the first rewrite drops it.
+  const bool readWhole = !read.error && !read.shortPayload && read.trailingBytes == 0 && !read.entries.empty();
+  if (!readWhole) state.pendingKeep = PendingKeep{std::move(*bytes)};
 }
 
 bool ArchiveManager::LoadData(IUserArchiveData& data) {

@@ -29,7 +29,9 @@ class ArchiveManager {
   static eng::RoutinePtr LoadManager();
   // Reads the whole store into the stored bytes; run once, right after LoadManager. A damaged
   // file is read up to the fault and logged; a file that cannot be read at all is logged and read
-  // as empty. Either way the original is kept aside ("UserSave.bak") before the first rewrite.
+  // as empty. Whenever the load did not take the file whole (also a payload cut short, bytes after
+  // the last entry, or no entry at all), the original is kept aside ("UserSave.bak") before the
+  // first rewrite.
   static void LoadUserArchive();
 
   // Decode-merges the stored bytes of the message's type into it (nothing stored: left as is),

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace eng {
 namespace {
 
@@ -29,7 +31,7 @@ std::optional<ControlPath> Fail(std::string* error, std::string message) {
 }  // namespace
 
 std::optional<ControlPath> ControlPath::Parse(std::string_view text, std::string* error) {
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  const std::string quoted = fmt::format("\"{}\"", text);
   std::string_view rest = text;
   if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
   if (rest.empty()) return Fail(error, "control path " + quoted + " names no device");

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace eng {
 
 std::optional<ReferenceText> ParseReferenceText(std::string_view text) {
@@ -23,7 +25,7 @@ std::optional<ReferenceText> ParseReferenceText(std::string_view text) {
 }
 
 std::string FormatReferenceText(std::int64_t id, std::string_view typeName) {
-  std::string text = "#" + std::to_string(id);
+  std::string text = fmt::format("#{}", id);
   if (!typeName.empty()) {
     text += ':';
     text += typeName;

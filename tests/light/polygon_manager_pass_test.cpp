@@ -89,6 +89,45 @@ TEST_F(PolygonManagerTest, AGroupMarkedAfterItsTurnHandsOnItsEarlierResult) {
   EXPECT_EQ(early->received.size(), 2u) << "the mark was cleared with the others";
 }
 
+// The one mark the end of the pass keeps: an entry that joined its group after the group's turn has no result
+// yet, and the group's result lacks its polygons. Cleared like the others, neither would come until something else
+// marked the group.
+TEST_F(PolygonManagerTest, AnEntryThatJoinedAfterItsGroupsTurnIsComputedInTheNextPass) {
+  AddOwner("base_changer", {test::Rect(20, 20, 21, 21)});
+  AddOwner("base", kSquare);
+  const PathsD cutter{test::Rect(-1, -1, 1, 1)};
+  const PathsD fresh{test::Rect(30, 30, 31, 31)};
+  OwnerComponent* joinedPassedGroup = nullptr;
+  OwnerComponent* joinedNewGroup = nullptr;
+  // "base" runs after "base_changer": its change registers into the group already passed, and into a new group.
+  EventManageNs::EventManager::AddListener<PolygonNs::GamePolygonEvent, std::string>(
+      this, PolygonNs::GamePolygonEvent::OnGroupChange, [&](const std::string& key) {
+        if (key != "base" || joinedPassedGroup != nullptr) return;
+        joinedPassedGroup = AddOwner("base_changer", cutter, "late cutter");
+        joinedNewGroup = AddOwner("fresh", fresh, "late fresh");
+      });
+  Pass();
+  ASSERT_NE(joinedPassedGroup, nullptr);
+  EXPECT_TRUE(joinedPassedGroup->received.empty()) << "its group's turn had passed";
+  EXPECT_TRUE(joinedNewGroup->received.empty()) << "its group was made after the pass began";
+  EXPECT_TRUE(Group("base_changer").groupDirty);
+  EXPECT_TRUE(Group("fresh").groupDirty);
+
+  Pass();
+  ASSERT_EQ(joinedPassedGroup->received.size(), 1u);
+  EXPECT_EQ(joinedPassedGroup->received.back(), cutter);
+  EXPECT_EQ(Group("base_changer").cacheData, (PathsD{test::Rect(20, 20, 21, 21), cutter[0]}));
+  EXPECT_TRUE(ExactlySameRegion(Group("base").cacheData, eng::Difference(kSquare, cutter)))
+      << "the late cutter reaches the groups that read its group";
+  ASSERT_EQ(joinedNewGroup->received.size(), 1u);
+  EXPECT_EQ(joinedNewGroup->received.back(), fresh);
+  for (const PolygonNs::GamePolygonGroup* group : Manager().groups()) EXPECT_FALSE(group->groupDirty) << group->Key;
+
+  const std::uint64_t before = Recomputed();
+  Pass();
+  EXPECT_EQ(Recomputed(), before) << "every mark was cleared";
+}
+
 TEST_F(PolygonManagerTest, SetDirtyVisitsEachGroupOfACycleOnce) {
   for (const char* key : {"a", "b", "c", "d"}) AddOwner(key, kSquare);
   Manager().AddGroupDependency("a", "b");

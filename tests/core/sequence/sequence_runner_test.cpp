@@ -13,6 +13,7 @@
 #include "core/update/update_manager.h"
 #include "engine/core/game_object.h"
 #include "core/sequence/sequence_test_support.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                      r.Add(trigger);
                    },
                    1}),
-    [](const testing::TestParamInfo<TimingCase>& info) { return "Case" + std::to_string(info.index); });
+    testsupport::CaseName());
 
 // ---------------------------------------------------------------- runners waiting for runners
 
@@ -202,7 +203,8 @@ TEST_P(WaitForRunner, AStepOverAnotherRunnerWaitsUntilThatOneIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Sequence, WaitForRunner,
                          testing::Values(WaitForRunnerCase{"waiter walks first", true, 4},
-                                         WaitForRunnerCase{"awaited walks first", false, 3}));
+                                         WaitForRunnerCase{"awaited walks first", false, 3}),
+                         testsupport::CaseName());
 
 TEST_F(SequenceTest, ARunnerThatWasNeverStartedKeepsItsWaiterWaiting) {
   auto idle = std::make_shared<SequenceRunner>();

@@ -10,6 +10,7 @@
 #include "core/update/time_waits.h"
 #include "engine/core/reset_hooks.h"
 #include "engine/core/time.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -221,6 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                     WaitCase{"real time ignores the time scale", true, 0.5f, 0.5f, 0.25f, 2},
                     WaitCase{"real time while paused", true, 0.1f, 0.0f, 0.05f, 2},
                     WaitCase{"scaled, no time to wait", false, 0.0f, 1.0f, 0.05f, 1}),
-    [](const testing::TestParamInfo<WaitCase>& info) { return "Case" + std::to_string(info.index); });
+    testsupport::CaseName());
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -114,6 +116,10 @@ struct PassTimeCase {
   float late;
 };
 
+void PrintTo(const PassTimeCase& c, std::ostream* os) {
+  *os << "time scale " << c.timeScale << " in " << c.frameTime << " s frames";
+}
+
 class PassTime : public UpdateManagerTest, public testing::WithParamInterface<PassTimeCase> {};
 
 TEST_P(PassTime, FrameAndAfterFramePassesGetTheScaledFrameTimeAndPhysicsStepsTheFixedTime) {
@@ -135,7 +141,8 @@ TEST_P(PassTime, FrameAndAfterFramePassesGetTheScaledFrameTimeAndPhysicsStepsThe
 INSTANTIATE_TEST_SUITE_P(UpdateManager, PassTime,
                          testing::Values(PassTimeCase{1.0f, 0.04f, 0.04f, {0.02f, 0.02f}, 0.04f},
                                          PassTimeCase{0.5f, 0.04f, 0.02f, {0.02f}, 0.02f},
-                                         PassTimeCase{0.25f, 0.04f, 0.01f, {}, 0.01f}));
+                                         PassTimeCase{0.25f, 0.04f, 0.01f, {}, 0.01f}),
+                         testsupport::CaseName());
 
 TEST_F(UpdateManagerTest, AnObjectRemovingItselfLetsTheWalkGoOnWithTheNextOlderOne) {
   auto probes = Register({"A", "B", "C"});
@@ -174,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"the next one in the walk", 2, {1}, {"D", "C", "A"}, {"D", "C", "A"}},
         RemovalCase{"itself and one on each side", 1, {3, 1, 0}, {"D", "C", "B"}, {"C"}},
         RemovalCase{"one that is not registered twice", 3, {0, 0}, {"D", "C", "B"}, {"D", "C", "B"}}),
-    [](const testing::TestParamInfo<RemovalCase>& info) { return "Case" + std::to_string(info.index); });
+    testsupport::CaseName());
 
 TEST_F(UpdateManagerTest, AnObjectRemovedAndAddedAgainDuringAPassComesBackAsTheNewestFromTheNextPass) {
   auto probes = Register({"A", "B", "C", "D"});
@@ -245,6 +252,10 @@ struct IntervalCase {
   std::vector<long long> calls;
 };
 
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+  *os << "every " << c.interval << " s in " << c.frameTime << " s frames" << (c.firstCall ? ", called at once" : "");
+}
+
 class IntervalTimer : public UpdateManagerTest, public testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(IntervalTimer, CallsOnceMoreThanTheIntervalHasPassedAndDropsTheOvershoot) {
@@ -262,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(UpdateManager, IntervalTimer,
                                          IntervalCase{0.5f, 0.25f, true, 6, {0, 3, 6}},
                                          IntervalCase{0.5f, 0.125f, false, 10, {5, 10}},
                                          IntervalCase{0.25f, 0.25f, false, 6, {2, 4, 6}},
-                                         IntervalCase{0.0f, 0.25f, false, 3, {1, 2, 3}}));
+                                         IntervalCase{0.0f, 0.25f, false, 3, {1, 2, 3}}),
+                         testsupport::CaseName());
 
 TEST_F(UpdateManagerTest, TimersRunAfterThePerFrameList) {
   auto probes = Register({"frame"});

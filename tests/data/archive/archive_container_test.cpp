@@ -1,5 +1,6 @@
 #include "data/archive/archive_container.h"
 
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -68,37 +69,38 @@ struct ReadCase {
   std::vector<ArchiveEntry> entries;
   const char* error;  // a part of the error text, or null for none
   bool shortPayload;
+  std::size_t trailingBytes;
 };
 
 std::vector<ReadCase> ReadCases() {
   const std::string a = Hex("01") + "A" + Hex("01 00 00 00 08");  // key "A", payload 08
   const std::string b = Hex("01") + "B" + Hex("00 00 00 00");     // key "B", empty payload
   return {
-      {"count 0", Hex("00 00 00 00") + a, {}, nullptr, false},
-      {"negative count", Hex("ff ff ff ff") + a, {}, nullptr, false},
-      {"count cut short", Hex("01 00 00"), {}, "end of input", false},
-      {"count 3 with 2 entries", Hex("03 00 00 00") + a + b, {{"A", Hex("08")}, {"B", ""}}, "entry 3", false},
+      {"count 0", Hex("00 00 00 00") + a, {}, nullptr, false, 7},
+      {"negative count", Hex("ff ff ff ff") + a, {}, nullptr, false, 7},
+      {"count cut short", Hex("01 00 00"), {}, "end of input", false, 0},
+      {"count 3 with 2 entries", Hex("03 00 00 00") + a + b, {{"A", Hex("08")}, {"B", ""}}, "entry 3", false, 0},
       {"key length cut short", Hex("02 00 00 00") + a + Hex("80"), {{"A", Hex("08")}}, "key length of entry 2",
-       false},
-      {"key cut short", Hex("01 00 00 00 05") + "AB", {}, "key of entry 1", false},
+       false, 0},
+      {"key cut short", Hex("01 00 00 00 05") + "AB", {}, "key of entry 1", false, 0},
       {"payload length cut short", Hex("01 00 00 00 01") + "A" + Hex("01 00"), {}, "payload length of entry 1",
-       false},
+       false, 0},
       {"five groups hold a length", Hex("01 00 00 00 81 80 80 80 00") + "A" + Hex("00 00 00 00"), {{"A", ""}},
-       nullptr, false},
-      {"six groups", Hex("01 00 00 00 81 80 80 80 80 00"), {}, "more than 5 groups", false},
-      {"more than 32 bits", Hex("01 00 00 00 80 80 80 80 10"), {}, "more than 32 bits", false},
-      {"negative key length", Hex("01 00 00 00 ff ff ff ff 0f"), {}, "negative key length", false},
+       nullptr, false, 0},
+      {"six groups", Hex("01 00 00 00 81 80 80 80 80 00"), {}, "more than 5 groups", false, 0},
+      {"more than 32 bits", Hex("01 00 00 00 80 80 80 80 10"), {}, "more than 32 bits", false, 0},
+      {"negative key length", Hex("01 00 00 00 ff ff ff ff 0f"), {}, "negative key length", false, 0},
       {"negative payload length", Hex("02 00 00 00") + a + Hex("01") + "B" + Hex("ff ff ff ff"),
-       {{"A", Hex("08")}}, "negative payload length", false},
+       {{"A", Hex("08")}}, "negative payload length", false, 0},
       {"payload past the end is taken short", Hex("01 00 00 00 01") + "A" + Hex("05 00 00 00 08 01"),
-       {{"A", Hex("08 01")}}, nullptr, true},
+       {{"A", Hex("08 01")}}, nullptr, true, 0},
       {"short payload then a missing entry", Hex("02 00 00 00 01") + "A" + Hex("05 00 00 00 08"), {{"A", Hex("08")}},
-       "entry 2", true},
+       "entry 2", true, 0},
       {"bytes after the last entry", Hex("01 00 00 00") + a + Hex("de ad be ef"), {{"A", Hex("08")}}, nullptr,
-       false},
+       false, 4},
       {"invalid UTF-8 in a key", Hex("01 00 00 00 03 41 ff 42 00 00 00 00"), {{"A\xEF\xBF\xBD" "B", ""}}, nullptr,
-       false},
-      {"empty input", "", {}, "end of input", false},
+       false, 0},
+      {"empty input", "", {}, "end of input", false, 0},
   };
 }
 
@@ -114,6 +116,7 @@ TEST(ArchiveContainer, ReaderKeepsWhatPrecedesAFault) {
       EXPECT_THAT(*read.error, HasSubstr(c.error));
     }
     EXPECT_EQ(read.shortPayload, c.shortPayload);
+    EXPECT_EQ(read.trailingBytes, c.trailingBytes);
   }
 }
 
@@ -138,6 +141,7 @@ TEST(ArchiveContainer, WhatIsReadWritesBackToTheSameEntries) {
     EXPECT_EQ(second.entries, first.entries);
     EXPECT_FALSE(second.error);
     EXPECT_FALSE(second.shortPayload);
+    EXPECT_EQ(second.trailingBytes, 0u);
   }
 }
 

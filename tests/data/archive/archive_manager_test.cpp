@@ -236,7 +236,7 @@ TEST_F(ArchiveManagerTest, OriginalIsKeptWheneverTheLoadCouldNotUseAllOfIt) {
   const std::string level = ArchiveNs::WriteArchiveContainer(std::vector<ArchiveEntry>{{kLevel, Hex("08 02")}});
   const std::vector<DamageCase> cases = {
       {"healthy", level, false, false},
-      {"bytes after the last entry", level + "tail", false, false},
+      {"bytes after the last entry", level + "tail", false, true},
       {"count 3 with one entry", std::string(level).replace(0, 1, "\x03"), true, true},
       {"payload length past the end", std::string(level).replace(level.size() - 6, 1, "\x09"), false, true},
       {"count 0", Hex("00 00 00 00") + level.substr(4), false, true},

@@ -141,8 +141,8 @@ std::vector<GoldenRow> GoldenRows() {
       {"GlobalInfo latest player", Make<GlobalInfo>([](GlobalInfo& m) { m.set_latestplayerid("x"); }), "0a 01 78"},
       {"GlobalInfo empty slot", Make<GlobalInfo>([](GlobalInfo& m) { m.add_archiveslots(); }), "12 00"},
       {"RedPointArchive records a b", Make<RedPointArchive>([](RedPointArchive& m) {
-         m.add_records("a");
-         m.add_records("b");
+         m.add_records(std::string("a"));
+         m.add_records(std::string("b"));
        }),
        "12 01 61 12 01 62"},
       {"RedPointArchive tree and empty record", Make<RedPointArchive>([](RedPointArchive& m) {

@@ -11,6 +11,7 @@
 #include "engine/geometry/bounds.h"
 #include "engine/geometry/point_in_paths.h"
 #include "shapes.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, BooleanRoundingTest,
                                            // Halves round away from zero.
                                            RoundingCase{2, 0.125, 0.13}, RoundingCase{2, -0.125, -0.13},
                                            RoundingCase{3, 0.0004, 0.0}, RoundingCase{3, 0.0006, 0.001},
-                                           RoundingCase{0, 0.4, 0.0}, RoundingCase{0, -0.6, -1.0}));
+                                           RoundingCase{0, 0.4, 0.0}, RoundingCase{0, -0.6, -1.0}),
+                         testsupport::CaseName());
 
 TEST(BooleanOp, EveryOutputCoordinateIsOnTheTwoDecimalGrid) {
   const PathsD result = eng::Difference(PathsD{test::Circle(0.123, -4.567, 3.3333, 97)},

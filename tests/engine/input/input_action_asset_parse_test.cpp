@@ -1,12 +1,12 @@
 // Reading action assets: what a minimal asset gives, and a clear message for every kind of defect.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_action_asset_parse.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -151,12 +151,6 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"maps": [], "controlSchemes": [{"name": "K", "devices": [{"devicePath": "<Keyboard>", "isOR": true}]}]})",
                   "the first device has no requirement to pair with"},
         Malformed{"deep nesting", std::string(100000, '['), "nested deeper than 64 levels"}),
-    [](const ::testing::TestParamInfo<Malformed>& info) {
-      std::string name = info.param.label;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    testsupport::CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab_asset.h"
 #include "scene_test_types.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -136,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefabSaturation,
                                            SaturationCase{"big", "1e30", INT64_MAX},
                                            SaturationCase{"big", "-1e30", INT64_MIN},
                                            SaturationCase{"big", "18446744073709551615", INT64_MAX},
-                                           SaturationCase{"ubig", "-5", 0}, SaturationCase{"mood", "1000", 127}));
+                                           SaturationCase{"ubig", "-5", 0}, SaturationCase{"mood", "1000", 127}),
+                         [](const auto& info) {
+                           return testsupport::TestNameOf(std::string(info.param.field) + " " + info.param.value);
+                         });
 
 TEST_F(PrefabTest, ReferencesResolveBeforeAnyAwakeAndHooksWaitForTheWholeTree) {
   GameObject* root = Build(R"({
@@ -276,13 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "prefabs/test.json: components[0].watched: expected a reference \"#id\" or null, got number"},
         MalformedCase{"enabled not a bool", R"({"components": [{"type": "Probe", "enabled": 1}]})",
                       "prefabs/test.json: components[0].enabled: expected true or false, got number"}),
-    [](const auto& info) {
-      std::string name = info.param.label;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    testsupport::CaseName());
 
 TEST_F(PrefabTest, DeepNestingIsRefused) {
   std::string text;
