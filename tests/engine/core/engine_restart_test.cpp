@@ -5,7 +5,9 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -142,6 +144,25 @@ TEST_F(EngineRestart, EachEngineInTheSameStorageStartsCleanAndWorks) {
   // Its loader went with the first engine: releasing it now reaches nothing.
   eng::AssetLoader::Release(pending);
   EXPECT_FALSE(pending.IsValid());
+}
+
+TEST(NoEngine, ServicesAreNotReachableAndNothingIsMade) {
+  ASSERT_FALSE(Engine::HasCurrent());
+  const std::vector<std::pair<const char*, void (*)()>> uses = {
+      {"Time", [] { (void)eng::Time::deltaTime(); }},
+      {"Screen", [] { (void)eng::Screen::width(); }},
+      {"InputSystem", [] { (void)eng::Keyboard::current(); }},
+      {"PhysicsWorld2D", [] { (void)eng::PhysicsWorld2D::Current(); }},
+      {"RenderSystem", [] { (void)eng::RenderSystem::Current(); }},
+      {"LayerMask", [] { (void)eng::LayerMask::NameToLayer("Default"); }},
+      {"LayerCollisionMatrix", [] { (void)eng::Physics2D::GetIgnoreLayerCollision(0, 1); }},
+      {"SortingLayers", [] { (void)eng::SortingLayers::names(); }},
+      {"AssetPaths", [] { (void)eng::AssetPaths::Root(); }},
+      {"AssetLoader", [] { (void)eng::AssetLoader::LoadAssetAsync<eng::TextAsset>("note"); }},
+  };
+  for (const auto& [name, use] : uses) EXPECT_THROW(use(), std::logic_error) << name;
+  EXPECT_EQ(eng::PhysicsWorld2D::Existing(), nullptr);
+  EXPECT_EQ(eng::RenderSystem::Existing(), nullptr);
 }
 
 TEST(EngineEnd, AnActionAssetKeptPastItsEngineLetsGoOfItsDevices) {

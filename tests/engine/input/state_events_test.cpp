@@ -1,7 +1,6 @@
 // Raw device events: queued state changes, what listeners see, the changed-controls listing, device removal.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,11 +59,6 @@ TEST_F(StateEvents, UpdateCalledDirectlyAppliesTheQueue) {
   InputSystem::Update();
   EXPECT_TRUE(Keyboard::current().IsPressed(Key::Enter));
   EXPECT_EQ(InputSystem::queuedEventCount(), 0u);
-}
-
-TEST(InputSystemWithoutEngine, IsNotReachable) {
-  EXPECT_THROW(Keyboard::current(), std::logic_error);
-  EXPECT_THROW(InputSystem::Update(), std::logic_error);
 }
 
 // Reads the keyboard in its frame update.
