@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/engine_types.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -53,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path& root = Root();
   std::ofstream(root / "asset.json", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // An engine per input: the loaded assets go with it.
+  eng::Engine engine;
   eng::AssetPaths::SetRoot(root);
   Load<eng::Texture2D>();
   Load<eng::Sprite>();
   Load<eng::Material>();
   Load<eng::CurveAsset>();
-  eng::AssetLoader::ResetForTests();
   return 0;
 }

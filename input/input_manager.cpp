@@ -11,6 +11,7 @@
 #include "core/event/event_manager.h"
 #include "core/update/update_manager.h"
 #include "engine/core/delegate.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "input/input_event.h"
@@ -50,9 +51,11 @@ void Run(const InputEventDesc::Callbacks<A...>& callbacks, A... args) {
 }  // namespace
 
 InputManager::~InputManager() {
-  // The input system outlives the module in the game; only the hook needs undoing here. The per-frame pass belongs
-  // to the engine's UpdateManager, which goes with its engine.
-  if (hooked_) eng::InputSystem::onEvent() -= RawEventHandler::Bind(this, &InputManager::OnRawEvent);
+  // Only the hook needs undoing here, and only while an engine runs: the input system is the engine's, and the
+  // subscription went with it. The per-frame pass belongs to the engine's UpdateManager, which goes with its engine.
+  if (hooked_ && eng::Engine::HasCurrent()) {
+    eng::InputSystem::onEvent() -= RawEventHandler::Bind(this, &InputManager::OnRawEvent);
+  }
 }
 
 eng::RoutinePtr InputManager::Load() { return eng::MakeShared(LoadSteps()); }

@@ -16,6 +16,7 @@
 namespace eng {
 
 class InputDevice;
+class InputSystemState;
 
 // A malformed asset text; the message says where and what.
 struct InputActionAssetError : std::runtime_error {
@@ -75,6 +76,8 @@ class InputActionAsset {
   void ResetSilently();
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The input state it is registered with; cleared when that state goes with its engine.
+  InputSystemState* system_ = nullptr;
   std::uint64_t serial_ = 0;
   std::string name_;
   std::vector<std::unique_ptr<InputActionMap>> owned_;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/engine.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_device.h"
 #include "engine/input/keyboard.h"
@@ -20,6 +19,10 @@ namespace eng {
 struct InputSystemInternals {
   static void SetId(InputDevice& device, int id) { device.id_ = id; }
   static std::uint64_t Serial(const InputActionAsset& asset) { return asset.serial_; }
+  static void Register(InputActionAsset& asset, InputSystemState* system, std::uint64_t serial) {
+    asset.system_ = system;
+    asset.serial_ = serial;
+  }
   static void ResetSilently(InputActionAsset& asset) { asset.ResetSilently(); }
 };
 
@@ -31,7 +34,29 @@ struct QueuedItem {
   InputDeviceEvent event;
 };
 
-struct SystemState {
+InputDevice& Attach(InputSystemState& s, std::unique_ptr<InputDevice> device);
+
+}  // namespace
+
+// The current engine's devices, queue, listeners and action assets: a service, made with the keyboard and the mouse
+// connected and its update hooked into the engine's Input stage.
+class InputSystemState {
+ public:
+  explicit InputSystemState(Engine& engine) {
+    keyboard = &static_cast<Keyboard&>(Attach(*this, std::make_unique<Keyboard>()));
+    mouse = &static_cast<Mouse&>(Attach(*this, std::make_unique<Mouse>()));
+    engine.AddStageHook(Stage::Input, [] { InputSystem::Update(); });
+  }
+  // The assets may outlive the engine (a game module holding one); they let go of the devices, silently.
+  ~InputSystemState() {
+    for (InputActionAsset* asset : assets) {
+      InputSystemInternals::ResetSilently(*asset);
+      InputSystemInternals::Register(*asset, nullptr, 0);
+    }
+  }
+  InputSystemState(const InputSystemState&) = delete;
+  InputSystemState& operator=(const InputSystemState&) = delete;
+
   std::vector<std::unique_ptr<InputDevice>> devices;  // in connection order
   Keyboard* keyboard = nullptr;
   Mouse* mouse = nullptr;
@@ -40,46 +65,17 @@ struct SystemState {
   InputSystem::EventListener onEvent;
   std::vector<InputActionAsset*> assets;  // in creation order
   std::uint64_t nextAssetSerial = 1;
-  Engine* installedOn = nullptr;
 };
 
-SystemState& S();
+namespace {
 
-void ConnectDefaults(SystemState& s);
+InputSystemState& S() { return Engine::Current().Service<InputSystemState>(); }
 
-void Reset(SystemState& s) {
-  for (InputActionAsset* asset : s.assets) InputSystemInternals::ResetSilently(*asset);
-  s.devices.clear();
-  s.keyboard = nullptr;
-  s.mouse = nullptr;
-  s.nextDeviceId = 1;
-  s.queue.clear();
-  s.onEvent.Clear();
-  s.installedOn = nullptr;
-  ConnectDefaults(s);
-}
-
-SystemState& S() {
-  static SystemState state;
-  static const bool initialised = [] {
-    RegisterResetHook([] { Reset(state); });
-    ConnectDefaults(state);
-    return true;
-  }();
-  (void)initialised;
-  return state;
-}
-
-InputDevice& Attach(SystemState& s, std::unique_ptr<InputDevice> device) {
+InputDevice& Attach(InputSystemState& s, std::unique_ptr<InputDevice> device) {
   InputSystemInternals::SetId(*device, s.nextDeviceId++);
   InputDevice& added = *device;
   s.devices.push_back(std::move(device));
   return added;
-}
-
-void ConnectDefaults(SystemState& s) {
-  s.keyboard = &static_cast<Keyboard&>(Attach(s, std::make_unique<Keyboard>()));
-  s.mouse = &static_cast<Mouse&>(Attach(s, std::make_unique<Mouse>()));
 }
 
 // Assets can be destroyed by the handlers the loop runs, so each one is looked up again before its turn.
@@ -93,10 +89,6 @@ void ForEachAsset(F&& call) {
                                  [serial](const InputActionAsset* a) { return InputSystemInternals::Serial(*a) == serial; });
     if (it != assets.end()) call(**it);
   }
-}
-
-void EnsureInstalled() {
-  if (Engine::HasCurrent()) InputSystem::Install(Engine::Current());
 }
 
 }  // namespace
@@ -123,7 +115,6 @@ void InputSystem::RemoveDevice(InputDevice& device) {
   item.kind = QueuedItem::Kind::Removal;
   item.event.deviceId = device.id();
   S().queue.push_back(std::move(item));
-  EnsureInstalled();
 }
 
 std::vector<InputDevice*> InputSystem::devices() {
@@ -172,20 +163,14 @@ void InputSystem::QueueStateEvent(InputDevice& device, const std::vector<float>&
   item.event.deviceId = device.id();
   item.event.state = state;
   S().queue.push_back(std::move(item));
-  EnsureInstalled();
 }
 
 std::size_t InputSystem::queuedEventCount() { return S().queue.size(); }
 
-void InputSystem::Install(Engine& engine) {
-  SystemState& s = S();
-  if (s.installedOn == &engine) return;
-  s.installedOn = &engine;
-  engine.AddStageHook(Stage::Input, [] { Update(); });
-}
+void InputSystem::Install(Engine& engine) { engine.Service<InputSystemState>(); }
 
 void InputSystem::Update() {
-  SystemState& s = S();
+  InputSystemState& s = S();
   NotificationScope scope;
   for (std::size_t pending = s.queue.size(); pending > 0 && !s.queue.empty(); --pending) {
     QueuedItem item = std::move(s.queue.front());
@@ -217,11 +202,14 @@ void InputSystem::Update() {
 }
 
 void InputSystem::RegisterAsset(InputActionAsset& asset) {
-  SystemState& s = S();
-  asset.serial_ = s.nextAssetSerial++;
+  InputSystemState& s = S();
+  InputSystemInternals::Register(asset, &s, s.nextAssetSerial++);
   s.assets.push_back(&asset);
 }
 
-void InputSystem::UnregisterAsset(InputActionAsset& asset) { std::erase(S().assets, &asset); }
+void InputSystem::UnregisterAsset(InputActionAsset& asset) {
+  if (asset.system_) std::erase(asset.system_->assets, &asset);
+  InputSystemInternals::Register(asset, nullptr, 0);
+}
 
 }  // namespace eng

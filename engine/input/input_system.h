@@ -1,11 +1,11 @@
 #pragma once
-// The process-wide input system: the connected devices, the queue of raw device events and the update that applies
-// them. Each queued event, in order: the raw-event listeners see it while the device still holds its previous state,
-// then the device takes the new state, then the enabled actions raise their notifications.
+// The input system of the current engine: the connected devices, the queue of raw device events and the update that
+// applies them. Each queued event, in order: the raw-event listeners see it while the device still holds its
+// previous state, then the device takes the new state, then the enabled actions raise their notifications.
 //
-// The update runs in the frame's Input stage. The system hooks itself into the running engine when the first event
-// is queued; Install does it at once (a service whose Input-stage work reads device state installs first, so the
-// devices are current when it runs). Unit tests without an engine call Update themselves.
+// Its state is a service of the engine (InputSystemState), made on first use, when it hooks the update into the
+// frame's Input stage; Install makes it at once (a service whose Input-stage work reads device state installs
+// first, so the devices are current when it runs). Every call needs a running engine.
 //
 // A keyboard and a mouse are always connected; gamepads, joysticks and touchscreens come and go.
 #include <cstddef>
@@ -23,6 +23,7 @@ class Engine;
 class InputActionAsset;
 class InputControl;
 class InputDevice;
+class InputSystemState;
 class Keyboard;
 class Mouse;
 
@@ -59,7 +60,7 @@ class InputSystem {
   // exception does not stop the update; the first one is rethrown at its end.
   static void Update();
   static std::size_t queuedEventCount();
-  // Runs Update in `engine`'s Input stage; once per engine.
+  // Makes `engine`'s input state now, so its update comes first in the Input stage.
   static void Install(Engine& engine);
 
  private:

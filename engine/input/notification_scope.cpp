@@ -2,21 +2,17 @@
 
 #include <utility>
 
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 
 namespace eng {
 namespace {
+// The current engine's open scopes: a service.
 struct ScopeState {
   int depth = 0;
   std::exception_ptr held;
 };
 
-ScopeState& S() {
-  static ScopeState state;
-  static const bool registered = (RegisterResetHook([] { state = ScopeState(); }), true);
-  (void)registered;
-  return state;
-}
+ScopeState& S() { return Engine::Current().Service<ScopeState>(); }
 }  // namespace
 
 NotificationScope::NotificationScope() { ++S().depth; }

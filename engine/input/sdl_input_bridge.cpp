@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input_system.h"
@@ -25,27 +25,30 @@ struct Opened {
   SDL_Joystick* joystick = nullptr;
 };
 
+// SDL's game controller support is the process's; the devices opened for it belong to the engine they feed.
+bool controllersStarted = false;
+
+// The current engine's opened SDL devices: a service, closing them when its engine goes.
 struct BridgeState {
-  bool open = false;
+  BridgeState() = default;
+  ~BridgeState() { CloseHandles(); }
+  BridgeState(const BridgeState&) = delete;
+  BridgeState& operator=(const BridgeState&) = delete;
+
+  void CloseHandles() {
+    for (auto& [instance, pad] : pads) SDL_GameControllerClose(pad.controller);
+    for (auto& [instance, stick] : joysticks) SDL_JoystickClose(stick.joystick);
+    pads.clear();
+    joysticks.clear();
+    touchscreens.clear();
+  }
+
   std::map<SDL_JoystickID, Opened> pads;       // by SDL instance id
   std::map<SDL_JoystickID, Opened> joysticks;  // by SDL instance id
   std::map<SDL_TouchID, int> touchscreens;     // SDL touch device -> device id
 };
 
-void CloseHandles(BridgeState& s) {
-  for (auto& [instance, pad] : s.pads) SDL_GameControllerClose(pad.controller);
-  for (auto& [instance, stick] : s.joysticks) SDL_JoystickClose(stick.joystick);
-  s.pads.clear();
-  s.joysticks.clear();
-  s.touchscreens.clear();
-}
-
-BridgeState& S() {
-  static BridgeState state;
-  static const bool registered = (RegisterResetHook([] { CloseHandles(state); }), true);
-  (void)registered;
-  return state;
-}
+BridgeState& S() { return Engine::Current().Service<BridgeState>(); }
 
 template <class T>
 T* Find(const std::map<SDL_JoystickID, Opened>& opened, SDL_JoystickID instance) {
@@ -196,23 +199,23 @@ std::optional<MouseButton> MouseButtonOf(Uint8 button) {
 }  // namespace
 
 void SdlInputBridge::Open() {
-  BridgeState& s = S();
-  if (s.open) return;
+  if (controllersStarted) return;
   // Positional face buttons: without this SDL swaps A/B and X/Y on Nintendo pads to follow their labels.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Log::ErrorF("game controllers are not available: {}", SDL_GetError());
     return;
   }
-  s.open = true;
+  controllersStarted = true;
 }
 
 void SdlInputBridge::Close() {
-  BridgeState& s = S();
-  CloseHandles(s);
-  if (!s.open) return;
+  if (Engine::HasCurrent()) {
+    if (BridgeState* s = Engine::Current().FindService<BridgeState>()) s->CloseHandles();
+  }
+  if (!controllersStarted) return;
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  s.open = false;
+  controllersStarted = false;
 }
 
 bool SdlInputBridge::Handle(const SDL_Event& event) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 #include "engine/physics/layer_mask.h"
 
 namespace eng {
@@ -12,13 +12,12 @@ namespace {
 // Bit b of row a set: layers a and b ignore each other (kept symmetric).
 using IgnoreRows = std::array<std::uint32_t, LayerMask::kLayerCount>;
 
-IgnoreRows& Rows() {
-  static IgnoreRows rows = [] {
-    RegisterResetHook([] { Rows().fill(0); });
-    return IgnoreRows{};
-  }();
-  return rows;
-}
+// The current engine's matrix: a service.
+struct LayerIgnores {
+  IgnoreRows rows{};
+};
+
+IgnoreRows& Rows() { return Engine::Current().Service<LayerIgnores>().rows; }
 
 bool InRange(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Which layer pairs collide: process-wide, every pair by default (reset for tests).
+// Which layer pairs collide in the current engine: every pair by default.
 namespace eng {
 
 class LayerCollisionMatrix {

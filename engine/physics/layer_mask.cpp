@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 
 namespace eng {
 namespace {
@@ -22,13 +22,12 @@ NameTable DefaultNames() {
 
 bool IsBuiltIn(int layer) { return !DefaultNames()[static_cast<std::size_t>(layer)].empty(); }
 
-NameTable& Names() {
-  static NameTable names = [] {
-    RegisterResetHook([] { Names() = DefaultNames(); });
-    return DefaultNames();
-  }();
-  return names;
-}
+// The current engine's layer names: a service.
+struct LayerNames {
+  NameTable names = DefaultNames();
+};
+
+NameTable& Names() { return Engine::Current().Service<LayerNames>().names; }
 
 }  // namespace
 

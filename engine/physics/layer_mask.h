@@ -1,6 +1,6 @@
 #pragma once
 // Layer names and bit masks. Built-in layers: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI";
-// the game names the others.
+// the game names the others, for the current engine.
 #include <initializer_list>
 #include <string>
 #include <string_view>

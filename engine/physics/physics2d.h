@@ -15,7 +15,7 @@ class Physics2D {
   static Vector2 gravity();
   static void SetGravity(Vector2 gravity);
 
-  // Process-wide; existing contacts between the layers end at the next step.
+  // For the current engine; existing contacts between the layers end at the next step.
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layerA, int layerB);
 

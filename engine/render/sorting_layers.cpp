@@ -4,25 +4,20 @@
 #include <set>
 
 #include "engine/core/log.h"
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 
 namespace eng {
 namespace {
 
 constexpr std::string_view kDefault = "Default";
 
+// The current engine's sorting layers: a service.
 struct LayerTable {
   std::vector<std::string> names{std::string(kDefault)};
   std::set<std::string, std::less<>> reportedUnknown;
 };
 
-LayerTable& Table() {
-  static LayerTable table = [] {
-    RegisterResetHook([] { Table() = LayerTable{}; });
-    return LayerTable{};
-  }();
-  return table;
-}
+LayerTable& Table() { return Engine::Current().Service<LayerTable>(); }
 
 int IndexOf(const std::vector<std::string>& names, std::string_view name) {
   const auto it = std::find(names.begin(), names.end(), name);

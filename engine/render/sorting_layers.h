@@ -1,5 +1,5 @@
 #pragma once
-// The project's sorting layers, back to front. Renderers name their layer; a renderer in a later layer draws over
+// The project's sorting layers, back to front, kept by the current engine. Renderers name their layer; a renderer in a later layer draws over
 // one in an earlier layer whatever their orders in layer.
 #include <string>
 #include <string_view>

@@ -39,6 +39,7 @@ struct Operation {
   Ref<Object> result;
   std::string error;
   std::vector<std::function<void(const std::shared_ptr<Operation>&)>> callbacks;
+  std::weak_ptr<void> loader;  // the engine's loader that runs it; expires with that engine
 };
 
 // Queues an operation's newly attached callbacks for the next completion point.

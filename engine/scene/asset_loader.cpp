@@ -10,7 +10,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/core/time.h"
 #include "engine/core/type_names.h"
 #include "engine/scene/asset_error.h"
@@ -39,49 +38,70 @@ struct Instance {
   OperationPtr operation;
 };
 
-struct LoaderState {
-  LoaderState() {
-    loaders[typeid(PrefabAsset)] = [](const std::filesystem::path& file, const std::string& fileName) {
+// Program-wide, like the other type tables: how each asset type is read from its file, registered at start-up.
+std::unordered_map<std::type_index, AssetLoader::FileLoader>& Loaders() {
+  static std::unordered_map<std::type_index, AssetLoader::FileLoader> loaders = [] {
+    std::unordered_map<std::type_index, AssetLoader::FileLoader> builtIn;
+    builtIn[typeid(PrefabAsset)] = [](const std::filesystem::path& file, const std::string& fileName) {
       return std::unique_ptr<Object>(PrefabAsset::LoadFile(file, fileName));
     };
-    loaders[typeid(TextAsset)] = [](const std::filesystem::path& file, const std::string& fileName) {
+    builtIn[typeid(TextAsset)] = [](const std::filesystem::path& file, const std::string& fileName) {
       return std::unique_ptr<Object>(
           std::make_unique<TextAsset>(std::filesystem::path(fileName).stem().string(), ReadAssetFile(file, fileName)));
     };
-  }
+    return builtIn;
+  }();
+  return loaders;
+}
 
-  // Configuration: kept across resets.
-  std::unordered_map<std::type_index, AssetLoader::FileLoader> loaders;
+void CompleteDue();
+
+// The current engine's operations and loaded assets: a service that completes the due operations in the engine's
+// AssetCompletion stage. Operations hold it weakly: a handle kept past its engine reaches nothing.
+struct LoaderState {
+  explicit LoaderState(Engine& engine) {
+    engine.AddStageHook(Stage::AssetCompletion, [] { CompleteDue(); });
+  }
+  // Callbacks often hold copies of their own handle; dropping them breaks that cycle.
+  ~LoaderState() {
+    for (const OperationPtr& operation : scheduled) operation->callbacks.clear();
+  }
+  LoaderState(const LoaderState&) = delete;
+  LoaderState& operator=(const LoaderState&) = delete;
+
+  std::weak_ptr<void> weak() { return std::shared_ptr<void>(alive, this); }
 
   std::map<std::pair<std::string, std::type_index>, CacheEntry> cache;
   std::vector<OperationPtr> scheduled;  // in start order
   std::vector<Instance> instances;
   int delayFrames = 1;
-  Engine* hookedEngine = nullptr;
-  int hookId = 0;
+  std::shared_ptr<char> alive = std::make_shared<char>();
 };
 
-LoaderState& state() {
-  static LoaderState instance;
-  return instance;
+LoaderState& state() { return Engine::Current().Service<LoaderState>(); }
+
+// The loader that started the operation; null once its engine is gone.
+LoaderState* LoaderOf(const Operation& operation) {
+  return static_cast<LoaderState*>(operation.loader.lock().get());
 }
 
-void CompleteDue();
-
-void EnsureStageHook() {
-  LoaderState& s = state();
-  Engine& engine = Engine::Current();
-  if (s.hookedEngine == &engine) return;
-  s.hookedEngine = &engine;
-  s.hookId = engine.AddStageHook(Stage::AssetCompletion, [] { CompleteDue(); });
-}
-
-void Schedule(const OperationPtr& operation, int delayFrames) {
+void Schedule(LoaderState& loader, const OperationPtr& operation, int delayFrames) {
   if (operation->scheduled) return;
-  EnsureStageHook();
   operation->scheduled = true;
   operation->dueFrame = Time::frameCount() + delayFrames;
-  state().scheduled.push_back(operation);
+  loader.scheduled.push_back(operation);
+}
+
+OperationPtr StartOperation(Operation::Kind kind, std::string address, const std::type_info& type) {
+  LoaderState& loader = state();
+  auto operation = std::make_shared<Operation>();
+  operation->kind = kind;
+  operation->address = std::move(address);
+  operation->type = type;
+  operation->typeInfo = &type;
+  operation->loader = loader.weak();
+  Schedule(loader, operation, loader.delayFrames);
+  return operation;
 }
 
 Object* Acquire(const std::string& address, const std::type_info& type) {
@@ -94,8 +114,8 @@ Object* Acquire(const std::string& address, const std::type_info& type) {
   const Catalog& catalog = Catalog::Current();
   const std::string* path = catalog.PathOf(address);
   if (!path) throw AssetError(fmt::format("unknown asset address '{}' (not in {})", address, Catalog::kFileName));
-  const auto loader = s.loaders.find(type);
-  if (loader == s.loaders.end()) {
+  const auto loader = Loaders().find(type);
+  if (loader == Loaders().end()) {
     throw AssetError(fmt::format("{}: no loader for assets of type {}", *path, ShortTypeName(type)));
   }
   std::unique_ptr<Object> asset = loader->second(AssetPaths::Root() / *path, *path);
@@ -105,11 +125,10 @@ Object* Acquire(const std::string& address, const std::type_info& type) {
   return raw;
 }
 
-void Unhold(const std::string& address, std::type_index type) {
-  LoaderState& s = state();
-  const auto it = s.cache.find(std::make_pair(address, type));
-  if (it == s.cache.end()) return;
-  if (--it->second.holders <= 0) s.cache.erase(it);
+void Unhold(LoaderState& loader, const std::string& address, std::type_index type) {
+  const auto it = loader.cache.find(std::make_pair(address, type));
+  if (it == loader.cache.end()) return;
+  if (--it->second.holders <= 0) loader.cache.erase(it);
 }
 
 void DoWork(Operation& operation) {
@@ -138,7 +157,7 @@ void Complete(const OperationPtr& operation) {
         state().instances.push_back(Instance{instance, Ref<GameObject>(instance), operation});
       }
     } catch (const std::exception& e) {
-      if (operation->holdsAsset) Unhold(operation->address, operation->type);
+      if (operation->holdsAsset) Unhold(state(), operation->address, operation->type);
       operation->holdsAsset = false;
       operation->result.reset();
       operation->status = AssetStatus::Failed;
@@ -182,50 +201,38 @@ void CompleteDue() {
   std::rethrow_exception(failures.back());
 }
 
-const bool registered = [] {
-  RegisterResetHook([] { AssetLoader::ResetForTests(); });
-  return true;
-}();
-
 }  // namespace
 
 namespace asset_detail {
-void ScheduleCallbacks(const std::shared_ptr<Operation>& operation) { Schedule(operation, 1); }
+void ScheduleCallbacks(const std::shared_ptr<Operation>& operation) {
+  if (LoaderState* loader = LoaderOf(*operation)) Schedule(*loader, operation, 1);
+}
 }  // namespace asset_detail
 
 std::shared_ptr<Operation> AssetLoader::StartLoad(std::string address, const std::type_info& type) {
-  auto operation = std::make_shared<Operation>();
-  operation->kind = Operation::Kind::Load;
-  operation->address = std::move(address);
-  operation->type = type;
-  operation->typeInfo = &type;
-  Schedule(operation, state().delayFrames);
-  return operation;
+  return StartOperation(Operation::Kind::Load, std::move(address), type);
 }
 
 AssetHandle<GameObject> AssetLoader::InstantiateAsync(std::string address, Transform* parent,
                                                       bool worldPositionStays) {
-  auto operation = std::make_shared<Operation>();
-  operation->kind = Operation::Kind::Instantiate;
-  operation->address = std::move(address);
-  operation->type = typeid(PrefabAsset);
-  operation->typeInfo = &typeid(PrefabAsset);
+  // Placement is set before the operation can run: the earliest is the next completion point.
+  OperationPtr operation = StartOperation(Operation::Kind::Instantiate, std::move(address), typeid(PrefabAsset));
   operation->parent = Ref<Transform>(parent);
   operation->hasParent = parent != nullptr;
   operation->worldPositionStays = worldPositionStays;
-  Schedule(operation, state().delayFrames);
   return AssetHandle<GameObject>(operation);
 }
 
 void AssetLoader::ReleaseOperation(const std::shared_ptr<Operation>& operation) {
   if (!operation || operation->released) return;
   operation->released = true;
-  if (operation->kind == Operation::Kind::Instantiate) {
-    auto& instances = state().instances;
-    std::erase_if(instances, [&](const Instance& i) { return i.operation == operation; });
+  // With its engine gone, its instance and its cache entry went too.
+  LoaderState* loader = LoaderOf(*operation);
+  if (loader && operation->kind == Operation::Kind::Instantiate) {
+    std::erase_if(loader->instances, [&](const Instance& i) { return i.operation == operation; });
     if (auto* instance = static_cast<GameObject*>(operation->result.get())) instance->world().Destroy(instance);
   }
-  if (operation->holdsAsset) Unhold(operation->address, operation->type);
+  if (loader && operation->holdsAsset) Unhold(*loader, operation->address, operation->type);
   operation->holdsAsset = false;
   operation->result.reset();
 }
@@ -241,11 +248,9 @@ bool AssetLoader::ReleaseInstance(GameObject* instance) {
   return true;
 }
 
-void AssetLoader::RegisterLoader(std::type_index type, FileLoader loader) {
-  state().loaders[type] = std::move(loader);
-}
+void AssetLoader::RegisterLoader(std::type_index type, FileLoader loader) { Loaders()[type] = std::move(loader); }
 
-bool AssetLoader::IsAssetType(std::type_index type) { return state().loaders.contains(type); }
+bool AssetLoader::IsAssetType(std::type_index type) { return Loaders().contains(type); }
 
 Object& AssetLoader::LoadShared(const std::string& address, const std::type_info& type) {
   auto& cache = state().cache;
@@ -264,20 +269,5 @@ const std::string* AssetLoader::AddressOf(const Object* asset) {
 }
 
 void AssetLoader::SetCompletionDelayFramesForTests(int frames) { state().delayFrames = std::max(1, frames); }
-
-void AssetLoader::ResetForTests() {
-  LoaderState& s = state();
-  if (s.hookedEngine && Engine::HasCurrent() && &Engine::Current() == s.hookedEngine) {
-    s.hookedEngine->RemoveStageHook(s.hookId);
-  }
-  s.hookedEngine = nullptr;
-  s.hookId = 0;
-  // Callbacks often hold copies of their own handle; dropping them breaks that cycle.
-  for (const OperationPtr& operation : s.scheduled) operation->callbacks.clear();
-  s.scheduled.clear();
-  s.instances.clear();
-  s.cache.clear();
-  s.delayFrames = 1;
-}
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 // Loaded assets belong to the loader, counted per address and type: a file is read once while any handle holds it.
 // Data assets that scene fields name (materials, sprites, textures, curves) load synchronously through LoadShared
 // and stay for the engine's lifetime, one shared object per address.
+// The operations and loaded assets are the current engine's (a service, gone with the engine); the file loaders
+// registered per asset type are the program's.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,10 +62,8 @@ class AssetLoader {
   // The address of an asset the loader holds; null for any other object.
   static const std::string* AddressOf(const Object* asset);
 
-  // Completion after `frames` frames (at least 1) instead of the next frame.
+  // Completion after `frames` frames (at least 1) instead of the next frame, for the current engine.
   static void SetCompletionDelayFramesForTests(int frames);
-  // Drops every operation and loaded asset; registered asset types stay.
-  static void ResetForTests();
 
  private:
   static std::shared_ptr<asset_detail::Operation> StartLoad(std::string address, const std::type_info& type);

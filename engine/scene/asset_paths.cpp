@@ -5,15 +5,17 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 
 namespace eng {
 namespace {
 
-std::optional<std::filesystem::path>& overrideRoot() {
-  static std::optional<std::filesystem::path> root;
-  return root;
-}
+// The current engine's choice of root, when a test made one: a service.
+struct ChosenRoot {
+  std::optional<std::filesystem::path> root;
+};
+
+std::optional<std::filesystem::path>& overrideRoot() { return Engine::Current().Service<ChosenRoot>().root; }
 
 std::filesystem::path ExecutableFolder() {
   std::error_code error;
@@ -28,15 +30,11 @@ std::filesystem::path ExecutableFolder() {
   return std::filesystem::current_path(error);
 }
 
-const bool registered = [] {
-  RegisterResetHook([] { AssetPaths::ResetForTests(); });
-  return true;
-}();
-
 }  // namespace
 
 std::filesystem::path AssetPaths::Root() {
   if (overrideRoot()) return *overrideRoot();
+  // The executable does not move while it runs.
   static const std::filesystem::path beside = ExecutableFolder() / "assets";
   return beside;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's data files live: the folder "assets" beside the running executable, unless a test points
-// elsewhere.
+// Where the game's data files live: the folder "assets" beside the running executable, unless a test points the
+// current engine elsewhere.
 #include <filesystem>
 
 namespace eng {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/asset_file.h"
 #include "engine/scene/asset_paths.h"
@@ -14,20 +14,13 @@
 namespace eng {
 namespace {
 
+// The current engine's catalog, read from its asset root: a service.
 struct CachedCatalog {
   std::filesystem::path root;
   std::unique_ptr<Catalog> catalog;
 };
 
-CachedCatalog& cache() {
-  static CachedCatalog cached;
-  return cached;
-}
-
-const bool registered = [] {
-  RegisterResetHook([] { Catalog::ResetForTests(); });
-  return true;
-}();
+CachedCatalog& cache() { return Engine::Current().Service<CachedCatalog>(); }
 
 bool StaysInsideRoot(const std::filesystem::path& path) {
   if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;

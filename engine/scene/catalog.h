@@ -13,9 +13,10 @@ class Catalog {
 
   // Throws AssetError naming the file and the problem. Safe on any input.
   static Catalog Parse(std::string_view text, std::string_view fileName = kFileName);
-  // The catalog of the current asset root, read on first use and again after the root changes. Throws AssetError
-  // when the file is missing or malformed.
+  // The catalog of the current asset root, read on first use and again after the root changes; each engine reads
+  // its own. Throws AssetError when the file is missing or malformed.
   static const Catalog& Current();
+  // Forgets the current engine's catalog, so that the next Current reads the file again.
   static void ResetForTests();
 
   // The file of an address, relative to the asset root; null for an unknown address.

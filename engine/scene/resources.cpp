@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/asset_file.h"
 #include "engine/scene/asset_paths.h"
@@ -20,20 +20,13 @@ namespace {
 
 constexpr std::string_view kExtensions[] = {".json", ".txt", ".xml"};
 
+// The current engine's loaded resources: a service.
 struct Caches {
   std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> texts;
   std::map<std::string, std::unique_ptr<ConfigObject>, std::less<>> configs;
 };
 
-Caches& caches() {
-  static Caches instance;
-  return instance;
-}
-
-const bool registered = [] {
-  RegisterResetHook([] { Resources::ResetForTests(); });
-  return true;
-}();
+Caches& caches() { return Engine::Current().Service<Caches>(); }
 
 struct ResourceFile {
   std::filesystem::path path;

@@ -1,5 +1,6 @@
 #pragma once
-// Built-in resources, loaded synchronously by name from <asset root>/Resources/ and cached per name.
+// Built-in resources, loaded synchronously by name from <asset root>/Resources/ and cached per name by the current
+// engine.
 // "GameDatas/uiconfigs" is the first of GameDatas/uiconfigs.json, .txt, .xml. Any of them loads as a TextAsset;
 // a JSON file with a "$type" tag also loads as that configuration type.
 #include <string>
@@ -37,6 +38,7 @@ class Resources {
     return Find<T>(name, false);
   }
 
+  // Forgets the current engine's loaded resources (a test that rewrites the files reads them again).
   static void ResetForTests();
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/input/keyboard.h"
 #include "input/input_action_type.h"
 #include "support/headless_fixture.h"
@@ -17,6 +18,7 @@ using InputNs::InputActions;
 using Strings = std::vector<std::string>;
 
 TEST(InputActionsWrapper, EnumeratesItsSeventeenActionsInTheOrderOfTheIds) {
+  eng::Engine engine;  // the asset registers with the engine's input system
   InputActions wrapper;
   const std::vector<eng::InputAction*> actions = wrapper.actions();
   ASSERT_EQ(actions.size(), InputNs::kInputActionTypeCount);
@@ -44,6 +46,7 @@ TEST(InputActionsWrapper, EnumeratesItsSeventeenActionsInTheOrderOfTheIds) {
 }
 
 TEST(InputActionsWrapper, SchemesComeByNameAndDisposeDestroysTheAsset) {
+  eng::Engine engine;  // the asset registers with the engine's input system
   InputActions wrapper;
   EXPECT_EQ(wrapper.KeyboardMouseScheme().name, "Keyboard&Mouse");
   EXPECT_EQ(wrapper.GamepadScheme().name, "Gamepad");

@@ -1,5 +1,6 @@
 #pragma once
-// Boots a headless engine per test: temporary data folder, fixed frame time, log capture, process state reset.
+// Boots a headless engine per test: temporary data folder, fixed frame time, log capture, and the game's
+// process-wide state reset through its reset hooks (the engine's services come and go with the engine).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -55,12 +55,16 @@ TEST(BindingGroups, SplitOnSemicolonsDroppingEmptyEntries) {
 
 class ControlSchemes : public testsupport::HeadlessTest {
  protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    asset = inputtest::GameAsset();  // registers with the engine's input system
+  }
   const InputControlScheme& Scheme(const std::string& name) {
     return asset->controlSchemes().at(static_cast<std::size_t>(asset->FindControlSchemeIndex(name)));
   }
   bool Matches(const std::string& name) { return Scheme(name).PickDevicesFrom(InputSystem::devices()).has_value(); }
 
-  std::unique_ptr<eng::InputActionAsset> asset = inputtest::GameAsset();
+  std::unique_ptr<eng::InputActionAsset> asset;
 };
 
 TEST_F(ControlSchemes, MatchWhenTheirDevicesAreConnected) {

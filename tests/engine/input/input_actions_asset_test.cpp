@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/input/embedded_input_actions.h"
 #include "engine/input/input_action_asset_parse.h"
 #include "input_test_support.h"
@@ -257,6 +258,7 @@ TEST(InputActionsAsset, ProgramCarriesTheAssetFilesText) {
 }
 
 TEST(InputActionsAsset, BuildsIntoMapsActionsAndSchemes) {
+  eng::Engine engine;  // the asset registers with the engine's input system
   const auto asset = inputtest::GameAsset();
   std::vector<std::string> names;
   for (const eng::InputAction* action : asset->actions()) names.push_back(action->name());

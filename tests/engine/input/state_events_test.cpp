@@ -6,7 +6,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/input_control.h"
 #include "engine/input/input_system.h"
@@ -55,13 +54,11 @@ TEST_F(StateEvents, ChangesWaitInTheQueueUntilTheInputStage) {
   EXPECT_EQ(InputSystem::queuedEventCount(), 0u);
 }
 
-TEST(InputSystemWithoutEngine, UpdateAppliesTheQueue) {
-  eng::RunResetHooks();
+TEST_F(StateEvents, UpdateCalledDirectlyAppliesTheQueue) {
   Keyboard::current().Press(Key::Enter);
   InputSystem::Update();
   EXPECT_TRUE(Keyboard::current().IsPressed(Key::Enter));
-  eng::RunResetHooks();
-  EXPECT_FALSE(Keyboard::current().IsPressed(Key::Enter));
+  EXPECT_EQ(InputSystem::queuedEventCount(), 0u);
 }
 
 // Reads the keyboard in its frame update.

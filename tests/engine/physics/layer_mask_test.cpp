@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/reset_hooks.h"
+#include "engine/core/engine.h"
 #include "engine/physics/physics2d.h"
 #include "support/headless_fixture.h"
 
@@ -46,12 +46,18 @@ TEST_F(LayerMaskTest, NamedLayersAndMasks) {
   EXPECT_EQ(LayerMask::LayerToName(0), "Default");
 }
 
-TEST_F(LayerMaskTest, ResetHooksRestoreTheDefaults) {
+TEST_F(LayerMaskTest, EachEngineHasItsOwnLayers) {
   LayerMask::SetLayerName(8, "Ground");
   eng::Physics2D::IgnoreLayerCollision(0, 8);
-  eng::RunResetHooks();
-  EXPECT_EQ(LayerMask::NameToLayer("Ground"), -1);
-  EXPECT_FALSE(eng::Physics2D::GetIgnoreLayerCollision(0, 8));
+  {
+    eng::Engine inner;
+    EXPECT_EQ(LayerMask::NameToLayer("Ground"), -1);
+    EXPECT_FALSE(eng::Physics2D::GetIgnoreLayerCollision(0, 8));
+    LayerMask::SetLayerName(9, "Water2");
+  }
+  EXPECT_EQ(LayerMask::NameToLayer("Ground"), 8);
+  EXPECT_EQ(LayerMask::NameToLayer("Water2"), -1);
+  EXPECT_TRUE(eng::Physics2D::GetIgnoreLayerCollision(0, 8));
 }
 
 }  // namespace
