@@ -18,8 +18,9 @@ void RegisterGameTypes();
 int main(int, char**) {
   try {
     lumenfold::RegisterGameTypes();
-    eng::Window window("Lumenfold", 1280, 720);
     eng::Engine engine;
+    // Opened while the engine runs: the window sets the engine's screen size.
+    eng::Window window("Lumenfold", 1280, 720);
     // Device events go first in the input stage, ahead of anything that reads them.
     eng::InputSystem::Install(engine);
     eng::RenderSystem::Current().SetBackend(&window.renderBackend());

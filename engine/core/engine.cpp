@@ -11,13 +11,15 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine() : previous_(current) {
-  Time::Reset();
   current = this;
   world_ = std::make_unique<World>();
 }
 
 Engine::~Engine() {
   world_.reset();
+  // No stage runs any more, and the hooks may point into the services.
+  hooks_.clear();
+  services_.Clear();
   current = previous_;
 }
 

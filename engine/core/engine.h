@@ -1,9 +1,11 @@
 #pragma once
-// One engine instance per run (tests make one per test): the world, the frame loop and the service stages.
+// One engine instance per run (tests make one per test): the world, the frame loop, the service stages and the
+// services themselves.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/service_list.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -31,6 +33,18 @@ class Engine {
 
   World& world() { return *world_; }
 
+  // The engine's service of type T (see ServiceList), made on first use. The services go when the engine does,
+  // newest first, after the world's objects (whose destructors may still reach them).
+  template <class T>
+  T& Service() {
+    return services_.Get<T>(*this);
+  }
+  // Null when the engine has not made a T.
+  template <class T>
+  T* FindService() const {
+    return services_.Find<T>();
+  }
+
   // Runs exactly one frame of `dt` unscaled seconds.
   void Step(float dt);
 
@@ -45,6 +59,8 @@ class Engine {
  private:
   void RunStage(Stage stage);
 
+  // Declared before the world, so that it is destroyed after it even when a constructor throws.
+  ServiceList services_;
   std::unique_ptr<World> world_;
   struct Hook {
     int id;

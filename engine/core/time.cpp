@@ -1,8 +1,11 @@
 #include "engine/core/time.h"
 
+#include "engine/core/engine.h"
+
 namespace eng {
 namespace {
 
+// The current engine's clock and screen: a new engine starts at frame 0 on the default screen.
 struct Clock {
   float delta = 0;
   float unscaledDelta = 0;
@@ -15,20 +18,14 @@ struct Clock {
   bool inFixedStep = false;
 };
 
-Clock& clock() {
-  static Clock c;
-  return c;
-}
+Clock& clock() { return Engine::Current().Service<Clock>(); }
 
 struct ScreenSize {
   int width = 1920;
   int height = 1080;
 };
 
-ScreenSize& screen() {
-  static ScreenSize s;
-  return s;
-}
+ScreenSize& screen() { return Engine::Current().Service<ScreenSize>(); }
 
 }  // namespace
 
@@ -48,11 +45,6 @@ float Time::unscaledTime() { return clock().unscaledTime; }
 float Time::fixedTime() { return clock().fixedTime; }
 long long Time::frameCount() { return clock().frame; }
 bool Time::inFixedTimeStep() { return clock().inFixedStep; }
-
-void Time::Reset() {
-  clock() = Clock{};
-  screen() = ScreenSize{};
-}
 
 void Time::BeginFrame(float unscaledDelta) {
   Clock& c = clock();

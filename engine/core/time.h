@@ -1,5 +1,6 @@
 #pragma once
-// The frame's clock. Written by the engine at the start of each frame and physics step.
+// The frame's clock and the screen's size, both services of the current engine: reading them without an engine
+// throws std::logic_error. The clock is written by the engine at the start of each frame and physics step.
 namespace eng {
 
 class Time {
@@ -23,7 +24,6 @@ class Time {
 
  private:
   friend class Engine;
-  static void Reset();
   static void BeginFrame(float unscaledDelta);
   static void BeginFixedStep();
   static void EndFixedStep();
@@ -33,7 +33,7 @@ class Screen {
  public:
   static int width();
   static int height();
-  // Set by the window backend (or a test).
+  // Set by the window (or a test); the window is opened while its engine runs.
   static void SetSize(int width, int height);
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -27,11 +25,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-
-std::unordered_map<const Engine*, PhysicsWorld2D*>& Worlds() {
-  static std::unordered_map<const Engine*, PhysicsWorld2D*> worlds;
-  return worlds;
-}
 
 // Where a body for this transform goes: its position and its z rotation.
 struct Pose {
@@ -59,27 +52,15 @@ Placement2D PlacementIn(const Transform& t, const b2Transform& xf) {
 
 // ---------------------------------------------------------------- lifetime
 
-PhysicsWorld2D& PhysicsWorld2D::Current() {
-  Engine& engine = Engine::Current();
-  auto& worlds = Worlds();
-  if (auto it = worlds.find(&engine); it != worlds.end()) return *it->second;
-  std::shared_ptr<PhysicsWorld2D> world(new PhysicsWorld2D(engine));
-  worlds[&engine] = world.get();
-  // The hook owns the world, so it goes when the engine drops its hooks: after the engine's objects (whose
-  // destructors still unregister from it) are gone.
-  engine.AddStageHook(Stage::PhysicsStep, [world] { world->Step(); });
-  return *world;
-}
+PhysicsWorld2D& PhysicsWorld2D::Current() { return Engine::Current().Service<PhysicsWorld2D>(); }
 
 PhysicsWorld2D* PhysicsWorld2D::Existing() {
-  if (!Engine::HasCurrent()) return nullptr;
-  auto& worlds = Worlds();
-  auto it = worlds.find(&Engine::Current());
-  return it == worlds.end() ? nullptr : it->second;
+  return Engine::HasCurrent() ? Engine::Current().FindService<PhysicsWorld2D>() : nullptr;
 }
 
-PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(&engine), world_(b2Vec2(0.0f, -9.81f)) {
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetContactFilter(&filter_);
+  engine.AddStageHook(Stage::PhysicsStep, [this] { Step(); });
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -95,7 +76,6 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     collider->ownBody_ = nullptr;
     collider->ForgetFixtures();
   }
-  Worlds().erase(engine_);
 }
 
 Vector2 PhysicsWorld2D::gravity() const { return FromB2(world_.GetGravity()); }

@@ -1,7 +1,7 @@
 #pragma once
-// The Box2D world of one Engine, made on first use; it lives until its engine is destroyed. Its physics-step hook
-// syncs code moves and shape changes into Box2D, steps, writes body placements back to the transforms, takes the
-// contact snapshot and delivers the contact callbacks.
+// The Box2D world of one Engine, a service made on first use. Its physics-step hook syncs code moves and shape
+// changes into Box2D, steps, writes body placements back to the transforms, takes the contact snapshot and delivers
+// the contact callbacks.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -17,6 +17,7 @@ namespace eng {
 class Collider2D;
 class Engine;
 class Rigidbody2D;
+class ServiceList;
 
 class PhysicsWorld2D {
  public:
@@ -61,6 +62,7 @@ class PhysicsWorld2D {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   };
 
+  friend class ServiceList;
   explicit PhysicsWorld2D(Engine& engine);
 
   void Sync(bool full);
@@ -77,7 +79,6 @@ class PhysicsWorld2D {
   // Farthest distance from `origin` to any fixture bound, so unbounded rays stay short enough to keep precision.
   float ReachFrom(Vector2 origin);
 
-  Engine* engine_;
   b2World world_;
   LayerFilter filter_;
   ContactTracker tracker_;

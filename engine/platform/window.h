@@ -13,7 +13,8 @@ namespace eng {
 
 class Window {
  public:
-  // Throws std::runtime_error with SDL's message when the video system or the window cannot be created.
+  // Opened while an engine runs: it sets that engine's screen size. Throws std::runtime_error with SDL's message
+  // when the video system or the window cannot be created.
   Window(const std::string& title, int width, int height);
   ~Window();
   Window(const Window&) = delete;

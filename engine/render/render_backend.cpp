@@ -2,11 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/render_system.h"
 
 namespace eng {
-
-RenderBackend::~RenderBackend() { RenderSystem::ForgetBackend(this); }
 
 PixelSize NullRenderBackend::outputSize() const { return PixelSize{Screen::width(), Screen::height()}; }
 

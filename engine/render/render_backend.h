@@ -1,7 +1,8 @@
 #pragma once
-// Where a frame's draw list goes. A backend detaches itself from every render system when it is destroyed, so a
-// system never draws through a backend that is gone (it falls back to the null backend).
+// Where a frame's draw list goes. Render systems hold their backend weakly, so a system never draws through a
+// backend that is gone (it falls back to the null backend).
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/math/color.h"
 #include "engine/render/camera_view.h"
@@ -12,9 +13,12 @@ namespace eng {
 class RenderBackend {
  public:
   RenderBackend() = default;
-  virtual ~RenderBackend();
+  virtual ~RenderBackend() = default;
   RenderBackend(const RenderBackend&) = delete;
   RenderBackend& operator=(const RenderBackend&) = delete;
+
+  // Expires when this backend is destroyed.
+  std::weak_ptr<RenderBackend> weak() { return std::shared_ptr<RenderBackend>(alive_, this); }
 
   // A backend that draws nothing: the frame's draw list is not even built for it.
   virtual bool isNull() const { return false; }
@@ -24,6 +28,9 @@ class RenderBackend {
   virtual void Draw(const DrawList& list, Color background) = 0;
   // Writes what was last drawn as PNG; false (with the reason logged) when that fails.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+
+ private:
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 // Headless: draws nothing, costs nothing.

@@ -1,8 +1,6 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
-#include <memory>
-#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -10,45 +8,25 @@
 #include "engine/render/renderer.h"
 
 namespace eng {
-namespace {
 
-std::unordered_map<const Engine*, RenderSystem*>& Systems() {
-  static std::unordered_map<const Engine*, RenderSystem*> systems;
-  return systems;
-}
-
-}  // namespace
-
-RenderSystem& RenderSystem::Current() {
-  Engine& engine = Engine::Current();
-  auto& systems = Systems();
-  if (auto it = systems.find(&engine); it != systems.end()) return *it->second;
-  std::shared_ptr<RenderSystem> system(new RenderSystem(engine));
-  systems[&engine] = system.get();
-  // The hook owns the system, so it goes when the engine drops its hooks: after the engine's objects (whose
-  // destructors still unregister from it) are gone.
-  engine.AddStageHook(Stage::Draw, [system] { system->DrawStage(); });
-  return *system;
-}
+RenderSystem& RenderSystem::Current() { return Engine::Current().Service<RenderSystem>(); }
 
 RenderSystem* RenderSystem::Existing() {
-  if (!Engine::HasCurrent()) return nullptr;
-  auto& systems = Systems();
-  auto it = systems.find(&Engine::Current());
-  return it == systems.end() ? nullptr : it->second;
+  return Engine::HasCurrent() ? Engine::Current().FindService<RenderSystem>() : nullptr;
 }
 
-RenderSystem::RenderSystem(Engine& engine) : engine_(&engine) {}
-
-RenderSystem::~RenderSystem() { Systems().erase(engine_); }
-
-void RenderSystem::ForgetBackend(const RenderBackend* backend) {
-  for (auto& [engine, system] : Systems()) {
-    if (system->backend_ == backend && backend != &system->null_) system->backend_ = &system->null_;
-  }
+RenderSystem::RenderSystem(Engine& engine) {
+  engine.AddStageHook(Stage::Draw, [this] { DrawStage(); });
 }
 
-void RenderSystem::SetBackend(RenderBackend* backend) { backend_ = backend ? backend : &null_; }
+void RenderSystem::SetBackend(RenderBackend* backend) {
+  backend_ = backend ? backend->weak() : std::weak_ptr<RenderBackend>();
+}
+
+RenderBackend& RenderSystem::backend() {
+  const std::shared_ptr<RenderBackend> set = backend_.lock();
+  return set ? *set : null_;
+}
 
 Camera* RenderSystem::mainCamera() const {
   for (Camera* camera : cameras_) {
@@ -69,19 +47,19 @@ void RenderSystem::BuildDrawList(DrawList& list, PixelSize viewport) const {
 }
 
 void RenderSystem::Render() {
-  BuildDrawList(list_, backend_->outputSize());
+  RenderBackend& output = backend();
+  BuildDrawList(list_, output.outputSize());
   const Camera* camera = mainCamera();
-  backend_->Draw(list_, camera ? camera->backgroundColor : Camera::DefaultBackground());
+  output.Draw(list_, camera ? camera->backgroundColor : Camera::DefaultBackground());
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
-  if (backend_->isNull()) return backend_->SaveScreenshot(file);
-  Render();
-  return backend_->SaveScreenshot(file);
+  if (!backend().isNull()) Render();
+  return backend().SaveScreenshot(file);
 }
 
 void RenderSystem::DrawStage() {
-  if (backend_->isNull()) return;
+  if (backend().isNull()) return;
   Render();
 }
 

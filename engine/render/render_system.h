@@ -1,8 +1,9 @@
 #pragma once
-// The drawing service of one Engine, made on first use (the first camera or renderer enabled); it lives until its
-// engine is destroyed. In the Draw stage it builds the frame's draw list from the enabled renderers, seen through
-// the main camera, and hands it to the backend; with the null backend (the default) it does nothing at all.
+// The drawing service of one Engine, made on first use (the first camera or renderer enabled). In the Draw stage it
+// builds the frame's draw list from the enabled renderers, seen through the main camera, and hands it to the
+// backend; with the null backend (the default) it does nothing at all.
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/render/camera_view.h"
@@ -14,6 +15,7 @@ namespace eng {
 class Camera;
 class Engine;
 class Renderer;
+class ServiceList;
 
 class RenderSystem {
  public:
@@ -21,13 +23,12 @@ class RenderSystem {
   // Null when the current engine has none yet (or there is no engine).
   static RenderSystem* Existing();
 
-  ~RenderSystem();
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  // Null restores the null backend. The backend is not owned.
+  // Null restores the null backend. The backend is not owned: once it is destroyed the null backend is back.
   void SetBackend(RenderBackend* backend);
-  RenderBackend& backend() const { return *backend_; }
+  RenderBackend& backend();
 
   Camera* mainCamera() const;
 
@@ -49,16 +50,13 @@ class RenderSystem {
   void AddCamera(Camera& camera);
   void RemoveCamera(Camera& camera);
 
-  // Called by a backend being destroyed: systems drawing through it fall back to the null backend.
-  static void ForgetBackend(const RenderBackend* backend);
-
  private:
+  friend class ServiceList;
   explicit RenderSystem(Engine& engine);
   void DrawStage();
 
-  Engine* engine_;
   NullRenderBackend null_;
-  RenderBackend* backend_ = &null_;
+  std::weak_ptr<RenderBackend> backend_;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;  // creation order
   DrawList list_;
