@@ -2,12 +2,14 @@
 
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace eng {
 
 void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterRenderTypes();
+  RegisterUITypes();
 }
 
 }  // namespace eng
