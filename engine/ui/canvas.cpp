@@ -26,6 +26,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   system_ = &UISystem::Current();
   system_->AddCanvas(*this);
+  if (isRootCanvas()) Place();
 }
 
 void Canvas::OnDisable() {
