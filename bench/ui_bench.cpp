@@ -153,35 +153,33 @@ void Report(benchmark::State& state, const Screen100& screen, std::uint64_t rast
 
 const std::string kScores[2] = {"Score 1234", "Score 1243"};
 
-void BM_UI_Unchanged(benchmark::State& state) {
-  Screen100 screen;
-  const std::uint64_t rasterised = screen.system->glyphs().rasterisedCount();
-  const std::uint64_t layouts = screen.changing->layoutCount();
-  for (auto _ : state) {
-    screen.system->UpdateCanvases();
-    benchmark::DoNotOptimize(screen.system->drawList().vertices().data());
-  }
-  Report(state, screen, rasterised, layouts);
-}
-BENCHMARK(BM_UI_Unchanged)->Unit(benchmark::kMicrosecond);
-
-void BM_UI_OneLabelChanged(benchmark::State& state) {
-  Screen100 screen;
-  // Both texts once, so their glyphs are in the atlas before timing.
+// Both texts once, so that their glyphs are in the atlas before timing.
+void WarmScores(Screen100& screen) {
   for (const std::string& score : kScores) {
     screen.changing->text = score;
     screen.system->UpdateCanvases();
   }
+}
+
+// The UI's pass alone; `change` flips the label's text before each pass.
+void UIPass(benchmark::State& state, bool change) {
+  Screen100 screen;
+  WarmScores(screen);
   const std::uint64_t rasterised = screen.system->glyphs().rasterisedCount();
   const std::uint64_t layouts = screen.changing->layoutCount();
   int flip = 0;
   for (auto _ : state) {
-    screen.changing->text = kScores[flip ^= 1];
+    if (change) screen.changing->text = kScores[flip ^= 1];
     screen.system->UpdateCanvases();
     benchmark::DoNotOptimize(screen.system->drawList().vertices().data());
   }
   Report(state, screen, rasterised, layouts);
 }
+
+void BM_UI_Unchanged(benchmark::State& state) { UIPass(state, false); }
+BENCHMARK(BM_UI_Unchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_UI_OneLabelChanged(benchmark::State& state) { UIPass(state, true); }
 BENCHMARK(BM_UI_OneLabelChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_RawEmission(benchmark::State& state) {
@@ -196,14 +194,11 @@ void BM_RawEmission(benchmark::State& state) {
 }
 BENCHMARK(BM_RawEmission)->Unit(benchmark::kMicrosecond);
 
-// Both sides in the same iterations; `change` flips the label's text before each UI pass.
+// Both sides in the same iterations.
 void Paired(benchmark::State& state, bool change) {
   using Clock = std::chrono::steady_clock;
   Screen100 screen;
-  for (const std::string& score : kScores) {
-    screen.changing->text = score;
-    screen.system->UpdateCanvases();
-  }
+  WarmScores(screen);
   const RawQuads raw(screen.system->drawList());
   eng::DrawList list;
   const std::uint64_t rasterised = screen.system->glyphs().rasterisedCount();

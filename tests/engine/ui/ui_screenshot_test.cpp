@@ -2,12 +2,7 @@
 // world sprite, read back from the PNG pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/render/offscreen_display.h"
@@ -16,44 +11,24 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "support/headless_fixture.h"
+#include "support/screenshot_pixels.h"
 #include "ui_test_scene.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using testsupport::Rgb;
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-
-// A PNG read back as RGBA bytes, addressed in screen pixels (origin bottom-left).
-class Picture {
- public:
-  explicit Picture(const std::filesystem::path& file) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
-    if (!loaded) throw std::runtime_error(std::string("cannot read ") + file.string() + ": " + IMG_GetError());
-    surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  Rgb At(int x, int y) const {
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch + x * 4;
-    return Rgb{p[0], p[1], p[2]};
-  }
-  // Pixels in the box whose every channel is at least `level`.
-  int BrightIn(int x0, int y0, int x1, int y1, int level) const {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const Rgb c = At(x, y);
-        count += c.r >= level && c.g >= level && c.b >= level;
-      }
+// Pixels in the box whose every channel is at least `level`.
+int BrightIn(const testsupport::ScreenshotPixels& picture, int x0, int y0, int x1, int y1, int level) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Rgb c = picture.At(x, y);
+      count += c.r >= level && c.g >= level && c.b >= level;
     }
-    return count;
   }
-
- private:
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
-};
+  return count;
+}
 
 class UIScreenshot : public testsupport::HeadlessTest {};
 
@@ -82,13 +57,13 @@ TEST_F(UIScreenshot, PanelImageAndLabelDrawOverTheWorld) {
   RunFrames(1);
   const std::filesystem::path file = dataFolder() / "screen.png";
   ASSERT_TRUE(eng::RenderSystem::Current().SaveScreenshot(file)) << testing::PrintToString(Errors());
-  const Picture picture(file);
+  const testsupport::ScreenshotPixels picture(file);
 
   EXPECT_EQ(picture.At(2, 2), (Rgb{13, 13, 20})) << "background outside the panel";
   EXPECT_EQ(picture.At(60, 150), (Rgb{38, 51, 89})) << "panel";
   EXPECT_EQ(picture.At(60, 90), (Rgb{230, 102, 26})) << "swatch over the world's green box";
   EXPECT_EQ(picture.At(150, 35), (Rgb{146, 153, 172})) << "white at half alpha over the panel";
-  const int ink = picture.BrightIn(110, 60, 300, 120, 200);
+  const int ink = BrightIn(picture, 110, 60, 300, 120, 200);
   EXPECT_GT(ink, 300) << "the label's letters";
   EXPECT_LT(ink, 190 * 60 / 2) << "letters, not a filled box";
 }
