@@ -4,6 +4,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace eng {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
   RegisterRenderTypes();
   RegisterAssetKinds();
   RegisterTweenTypes();
+  RegisterUITypes();
 }
 
 }  // namespace eng
