@@ -29,6 +29,8 @@ class World {
   // First object with this name, searching active objects depth first in scene order.
   GameObject* Find(std::string_view name) const;
   std::size_t objectCount() const { return objects_.size(); }
+  // Whether `object` is one of this world's objects now; the pointer is only looked up, never followed.
+  bool Holds(const GameObject* object) const { return objects_.contains(const_cast<GameObject*>(object)); }
 
   void Destroy(Object* object);
   void DestroyImmediate(Object* object);

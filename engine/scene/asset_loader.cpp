@@ -240,8 +240,12 @@ void AssetLoader::ReleaseOperation(const std::shared_ptr<Operation>& operation) 
 bool AssetLoader::ReleaseInstance(GameObject* instance) {
   if (!instance) return false;
   auto& instances = state().instances;
-  const auto it = std::find_if(instances.begin(), instances.end(),
-                               [&](const Instance& i) { return i.address == static_cast<const void*>(instance); });
+  // A live object is matched by identity. Only a pointer that no longer names a live object may match a record
+  // whose object is gone, so a new object that took a destroyed instance's address is never mistaken for it.
+  const bool live = Engine::Current().world().Holds(instance);
+  const auto it = std::find_if(instances.begin(), instances.end(), [&](const Instance& i) {
+    return live ? i.object.get() == instance : !i.object && i.address == static_cast<const void*>(instance);
+  });
   if (it == instances.end()) return false;
   const OperationPtr operation = it->operation;
   ReleaseOperation(operation);

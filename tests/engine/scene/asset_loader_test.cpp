@@ -194,6 +194,29 @@ TEST_F(AssetLoaderTest, ReleasingAnAlreadyDestroyedInstanceIsHarmless) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(AssetLoaderTest, AnObjectAtADestroyedInstancesAddressIsNotTakenForIt) {
+  auto handle = AssetLoader::InstantiateAsync("probe");
+  RunFrames(1);
+  GameObject* instance = handle.Result();
+  const void* address = instance;
+  eng::DestroyImmediate(instance);
+  // The allocator hands freed blocks of one size back soon; keep the objects made so none is freed meanwhile.
+  GameObject* stranger = nullptr;
+  for (int i = 0; i < 64 && !stranger; ++i) {
+    GameObject* made = GameObject::Create("stranger");
+    if (static_cast<const void*>(made) == address) stranger = made;
+  }
+  if (!stranger) GTEST_SKIP() << "no new object took the destroyed instance's address";
+  eng::Ref<GameObject> strangerRef(stranger);
+  EXPECT_FALSE(AssetLoader::ReleaseInstance(stranger));
+  EXPECT_TRUE(handle.IsValid()) << "the destroyed instance's handle is still held";
+  RunFrames(1);
+  EXPECT_TRUE(strangerRef);
+  AssetLoader::Release(handle);
+  RunFrames(1);
+  EXPECT_TRUE(strangerRef) << "releasing the handle leaves an object it did not make";
+}
+
 TEST_F(AssetLoaderTest, ReleasingAnInstantiationHandleDestroysItsInstance) {
   auto handle = AssetLoader::InstantiateAsync("probe");
   RunFrames(1);
