@@ -41,7 +41,8 @@ void TweenState::Advance(float seconds) {
     return;
   }
   MoveTo(position + seconds);
-  if (position < duration) return;
+  // A setter may have killed the tween or destroyed its target: then there is no completion.
+  if (position < duration || !Alive()) return;
   playing = false;
   // Marked first: a callback that throws or plays the tween again must not see it uncompleted.
   completed = true;

@@ -16,7 +16,8 @@ bool MovesTransform(TweenProperty property) {
 }
 
 ITweenTarget* FindTweenTarget(Component& host, TweenProperty property) {
-  if (auto* direct = dynamic_cast<ITweenTarget*>(&host)) return direct->HasTweenProperty(property) ? direct : nullptr;
+  auto* direct = dynamic_cast<ITweenTarget*>(&host);
+  if (direct && direct->HasTweenProperty(property)) return direct;
   for (const auto& component : host.gameObject()->components()) {
     auto* candidate = dynamic_cast<ITweenTarget*>(component.get());
     if (candidate && candidate->HasTweenProperty(property)) return candidate;

@@ -99,18 +99,20 @@ TEST_F(TweenAnimationTest, CloneAnimatesItsOwnCopyOfTheTarget) {
 
 TEST_F(TweenAnimationTest, ColourAndPositionValuesLoadFromArrays) {
   GameObject* root = Build(R"({
-    "id": 1, "name": "panel",
-    "components": [
-      {"type": "TweenTestFader"},
-      {"type": "TweenAnimation", "property": "Color", "from": [0, 0, 0, 0], "to": [0, 0, 0, 1], "ease": "Linear"}],
+    "id": 1, "name": "panel", "components": [{"type": "TweenTestFader"}],
     "children": [{"id": 2, "name": "slider", "position": [9, 9, 9], "components": [
+      {"type": "TweenAnimation", "target": "#1", "property": "Color", "from": [0, 0, 0, 0], "to": [0, 0, 0, 1],
+       "ease": "Linear"},
       {"type": "TweenAnimation", "property": "LocalPosition", "from": [0, 0], "to": [4, 8], "ease": "Linear"}]}]
   })");
-  GameObject* slider = root->transform()->GetChild(0)->gameObject();
-  root->GetComponent<TweenAnimation>()->Goto(0.5f, false);
-  slider->GetComponent<TweenAnimation>()->Goto(0.25f, false);
-  EXPECT_EQ(root->GetComponent<Fader>()->color, eng::Color(0, 0, 0, 0.5f)) << "no target: its own object";
-  EXPECT_EQ(slider->transform()->localPosition(), eng::Vector3(1, 2, 0));
+  const std::vector<TweenAnimation*> animations =
+      root->transform()->GetChild(0)->gameObject()->GetComponents<TweenAnimation>();
+  ASSERT_EQ(animations.size(), 2u);
+  animations[0]->Goto(0.5f, false);
+  animations[1]->Goto(0.25f, false);
+  EXPECT_EQ(root->GetComponent<Fader>()->color, eng::Color(0, 0, 0, 0.5f))
+      << "a target object's component that has the property";
+  EXPECT_EQ(animations[1]->transform()->localPosition(), eng::Vector3(1, 2, 0)) << "no target: its own transform";
 }
 
 struct BadValueCase {

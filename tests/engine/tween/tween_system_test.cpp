@@ -125,6 +125,13 @@ TEST_F(TweenSystemTest, KilledTweensNeverComplete) {
   TweenHandle byHandle = tweens().FromTo(0.0f, 1.0f, 0.5f, [](float) {}).OnComplete(count);
   tweens().FromTo(0.0f, 1.0f, 0.5f, [](float) {}).SetTarget(object).OnComplete(count);
   tweens().FromTo(0.0f, 1.0f, 0.5f, [](float) {}).SetTarget(object).OnComplete(count);
+  TweenHandle killsItselfAtTheEnd;
+  killsItselfAtTheEnd = tweens()
+                            .FromTo(0.0f, 1.0f, 0.5f,
+                                    [&](float v) {
+                                      if (v >= 1.0f) killsItselfAtTheEnd.Kill();
+                                    })
+                            .OnComplete(count);
   TweenHandle kept = tweens().FromTo(0.0f, 1.0f, 0.5f, [](float) {}).SetAutoKill(false);
   RunFrames(1);
   byHandle.Kill();
