@@ -3,6 +3,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace eng {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterRenderTypes();
   RegisterTweenTypes();
+  RegisterUITypes();
 }
 
 }  // namespace eng

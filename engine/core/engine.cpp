@@ -72,6 +72,7 @@ void Engine::Step(float dt) {
   RunStage(Stage::Tweens);
   world_->RunLateUpdates();
   RunStage(Stage::Camera);
+  RunStage(Stage::Layout);
   RunStage(Stage::Draw);
   world_->RunDeferredDestroys();
 }

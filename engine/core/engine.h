@@ -18,7 +18,8 @@ enum class Stage {
   PhysicsStep,     // once per physics step, after the physics-step hooks of components
   Tweens,
   Camera,
-  Draw,            // UI layout, then drawing
+  Layout,          // UI layout and the UI's draw list, right before drawing
+  Draw,            // drawing
 };
 
 class Engine {

@@ -14,6 +14,11 @@ std::uint64_t NextVersion() {
   return ++counter;
 }
 
+std::uint64_t& HierarchyCounter() {
+  static std::uint64_t counter = 0;
+  return counter;
+}
+
 float SafeDivide(float value, float by) { return by == 0 ? 0.0f : value / by; }
 
 Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
@@ -105,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::erase(SiblingList(), this);
   parent_ = parent;
   SiblingList().push_back(this);
+  ++HierarchyCounter();
 
   if (worldPositionStays) {
     localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
@@ -152,6 +158,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  ++HierarchyCounter();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
@@ -161,5 +168,13 @@ std::uint64_t Transform::placementVersion() const {
   for (const Transform* t = this; t; t = t->parent_) version = std::max(version, t->version_);
   return version;
 }
+
+std::uint64_t Transform::placementVersionBelow(const Transform* ancestor) const {
+  std::uint64_t version = 0;
+  for (const Transform* t = this; t && t != ancestor; t = t->parent_) version = std::max(version, t->version_);
+  return version;
+}
+
+std::uint64_t Transform::hierarchyVersion() { return HierarchyCounter(); }
 
 }  // namespace eng

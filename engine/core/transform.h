@@ -67,6 +67,11 @@ class Transform final : public Component {
   // Bumped by every change of this transform or one of its ancestors' placement; lets physics notice moves made
   // from code.
   std::uint64_t placementVersion() const;
+  // The same, counting only this transform and its ancestors below `ancestor` (all of them when it is not one).
+  std::uint64_t placementVersionBelow(const Transform* ancestor) const;
+  // Bumped by every change of any transform's parent or sibling order, in the whole process: lets services that
+  // keep a flattened view of a hierarchy know when to walk it again.
+  static std::uint64_t hierarchyVersion();
 
  private:
   friend class World;

@@ -31,6 +31,29 @@ void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
   AddTriangle(b, c, d);
 }
 
+void DrawList::Append(const DrawList& other) {
+  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+  const auto vertexBase = static_cast<std::uint32_t>(vertices_.size());
+  const auto indexBase = static_cast<std::uint32_t>(indices_.size());
+  vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+  indices_.reserve(indices_.size() + other.indices_.size());
+  for (const std::uint32_t index : other.indices_) indices_.push_back(vertexBase + index);
+  for (DrawCommand command : other.commands_) {
+    command.firstIndex += indexBase;
+    commands_.push_back(command);
+  }
+}
+
+void DrawList::AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+  if (commands_.empty()) ThrowNoCommand();
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  const std::size_t first = indices_.size();
+  indices_.resize(first + indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) indices_[first + i] = base + indices[i];
+  commands_.back().indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
 void DrawList::Sort() {
   if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
   std::stable_sort(commands_.begin(), commands_.end(),

@@ -57,6 +57,11 @@ class DrawList {
   // Corners in order around the quad.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
+  // Appends the commands of `other` after this list's, their vertices and indices with them.
+  void Append(const DrawList& other);
+  // Adds a whole mesh to the current command: `vertices`, and `indices` that count from its first vertex.
+  void AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices);
+
   // Orders the commands back to front; commands of one renderer keep the order they were added in.
   void Sort();
 

@@ -49,6 +49,7 @@ void RenderSystem::BuildDrawList(DrawList& list, PixelSize viewport) const {
 void RenderSystem::Render() {
   RenderBackend& output = backend();
   BuildDrawList(list_, output.outputSize());
+  for (const DrawList* overlay : overlays_) list_.Append(*overlay);
   const Camera* camera = mainCamera();
   output.Draw(list_, camera ? camera->backgroundColor : Camera::DefaultBackground());
 }
@@ -76,6 +77,12 @@ void RenderSystem::AddCamera(Camera& camera) {
   });
   cameras_.insert(at, &camera);
 }
+
+void RenderSystem::AddOverlay(const DrawList& overlay) {
+  if (std::find(overlays_.begin(), overlays_.end(), &overlay) == overlays_.end()) overlays_.push_back(&overlay);
+}
+
+void RenderSystem::RemoveOverlay(const DrawList& overlay) { std::erase(overlays_, &overlay); }
 
 void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
 

@@ -35,8 +35,13 @@ class RenderSystem {
   // Every enabled renderer's triangles, back to front, in the pixels of `viewport` as the main camera sees them;
   // empty without a main camera of valid size. A renderer that throws is logged and the others are still drawn.
   void BuildDrawList(DrawList& list, PixelSize viewport) const;
-  // Builds and draws the current state through the backend, whatever it is.
+  // Builds and draws the current state through the backend, whatever it is: the world, then the overlays.
   void Render();
+
+  // Lists drawn over the world, already in screen pixels, in the order added (the UI's). Not owned: the owner
+  // removes its list before destroying it.
+  void AddOverlay(const DrawList& overlay);
+  void RemoveOverlay(const DrawList& overlay);
   // Renders the current state and writes it as PNG; false (with the reason logged) on the null backend or when
   // writing fails.
   bool SaveScreenshot(const std::filesystem::path& file);
@@ -59,6 +64,7 @@ class RenderSystem {
   std::weak_ptr<RenderBackend> backend_;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;  // creation order
+  std::vector<const DrawList*> overlays_;
   DrawList list_;
 };
 

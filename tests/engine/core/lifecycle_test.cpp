@@ -200,7 +200,8 @@ TEST_F(Lifecycle, FrameStagesRunInTheirFixedOrder) {
   using eng::Stage;
   const std::pair<Stage, const char*> stages[] = {{Stage::Input, "input"},     {Stage::AssetCompletion, "assets"},
                                                   {Stage::PhysicsStep, "physics"}, {Stage::Tweens, "tweens"},
-                                                  {Stage::Camera, "camera"},   {Stage::Draw, "draw"}};
+                                                  {Stage::Camera, "camera"},   {Stage::Layout, "layout"},
+                                                  {Stage::Draw, "draw"}};
   for (auto [stage, label] : stages) engine().AddStageHook(stage, [label = label] { trace.push_back(label); });
   auto* go = GameObject::Create("a");
   auto* r = go->AddComponent<Recorder>();
@@ -209,7 +210,7 @@ TEST_F(Lifecycle, FrameStagesRunInTheirFixedOrder) {
   trace.clear();
   RunFrames(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"input", "assets", "a.Start", "a.FixedUpdate", "physics", "a.Update",
-                                             "routine first step", "tweens", "a.LateUpdate", "camera", "draw",
+                                             "routine first step", "tweens", "a.LateUpdate", "camera", "layout", "draw",
                                              "a.OnDisable", "a.OnDestroy"}));
 }
 

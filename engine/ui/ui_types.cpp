@@ -1,0 +1,38 @@
+#include "engine/ui/ui_types.h"
+
+#include "engine/core/type_names.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+
+void RegisterUITypes() {
+  RegisterEnumNames<TextAnchor>({{TextAnchor::UpperLeft, "UpperLeft"},
+                                 {TextAnchor::UpperCenter, "UpperCenter"},
+                                 {TextAnchor::UpperRight, "UpperRight"},
+                                 {TextAnchor::MiddleLeft, "MiddleLeft"},
+                                 {TextAnchor::MiddleCenter, "MiddleCenter"},
+                                 {TextAnchor::MiddleRight, "MiddleRight"},
+                                 {TextAnchor::LowerLeft, "LowerLeft"},
+                                 {TextAnchor::LowerCenter, "LowerCenter"},
+                                 {TextAnchor::LowerRight, "LowerRight"}});
+  RegisterEnumNames<HorizontalWrapMode>({{HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"}});
+  ComponentRegistry::Register<RectTransform>("RectTransform");
+  ComponentRegistry::Register<Canvas>("Canvas");
+  ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+  ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+  ComponentRegistry::Register<Image>("Image");
+  ComponentRegistry::Register<Text>("Text");
+  ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  ComponentRegistry::Register<EventSystem>("EventSystem");
+}
+
+}  // namespace eng
