@@ -21,12 +21,18 @@ std::string ScreenAsset(UIType type, const std::string& component) {
   return nlohmann::json{{"name", name}, {"components", {{{"type", component}, {"uiType", name}}}}}.dump();
 }
 
+// The layers stretch over the whole canvas.
 constexpr const char* kRootCanvas = R"({
   "id": 1, "name": "UIRoot",
   "children": [{
     "id": 2, "name": "Canvas",
-    "components": [{"type": "UICanvas", "mainParent": "#3", "freeParent": "#4", "cacheParent": "#5"}],
-    "children": [{"id": 3, "name": "MainParent"}, {"id": 4, "name": "FreeParent"}, {"id": 5, "name": "CacheParent"}]
+    "components": [{"type": "Canvas"},
+                   {"type": "UICanvas", "canvas": "#2", "mainParent": "#3", "freeParent": "#4", "cacheParent": "#5"}],
+    "children": [
+      {"id": 3, "name": "MainParent", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]},
+      {"id": 4, "name": "FreeParent", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]},
+      {"id": 5, "name": "CacheParent", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}
+    ]
   }]
 })";
 

@@ -5,9 +5,12 @@
 
 #include "core/event/event_manager.h"
 #include "core/sequence/sequence_manager.h"
+#include "core/update/update_manager.h"
 #include "data/config/tables_module.h"
 #include "engine/render/camera.h"
 #include "engine/scene/asset_loader.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "ui/manager/ui_event.h"
 #include "util/extensions.h"
 
@@ -69,9 +72,47 @@ void UIManager::Unload() {
   Module<UIManager>::Unload();
 }
 
-void UIManager::Update(float deltaTime) { (void)deltaTime; }
+UIManager::TraceInfo::TraceInfo(eng::GameObject* go, eng::RectTransform* uiObj) : go(go), uiObj(uiObj) {}
 
-UIManager::RunnerPtr UIManager::LoadUI(UIType type) { return InstansiateUI(type, UICanvas->FreeParent()); }
+void UIManager::StartTrace(eng::GameObject* go, eng::RectTransform* uiObject) {
+  traceInfos.emplace_back(go, uiObject);
+  TraceTarget(go, uiObject);
+  if (traceInfos.size() == 1) UpdateManager::Instance()->AddUpdate(this);
+}
+
+void UIManager::StopTrace(eng::RectTransform* uiObject) {
+  const eng::Ref<eng::RectTransform> stopped(uiObject);
+  const auto found = std::find_if(traceInfos.begin(), traceInfos.end(),
+                                  [&](const TraceInfo& info) { return info.uiObj == stopped; });
+  if (found == traceInfos.end()) return;
+  traceInfos.erase(found);
+  if (traceInfos.empty()) UpdateManager::Instance()->RemoveUpdate(this);
+}
+
+void UIManager::Update(float deltaTime) {
+  (void)deltaTime;
+  // By index: a placement may start or stop tracing.
+  for (std::size_t i = 0; i < traceInfos.size(); ++i) {
+    const TraceInfo info = traceInfos[i];
+    TraceTarget(info.go.get(), info.uiObj.get());
+  }
+}
+
+void UIManager::TraceTarget(eng::GameObject* target, eng::RectTransform* uiObj) {
+  if (!target || !uiObj) {
+    eng::Log::Error("跟踪UI出现空引用");
+    return;
+  }
+  eng::Camera* camera = UICamera();
+  const eng::Vector2 screen = eng::RectTransformUtility::WorldToScreenPoint(camera, target->transform()->position());
+  eng::Vector2 local;
+  eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*UICanvas->FreeParent(), screen, camera, local);
+  uiObj->SetLocalPosition(eng::Vector3(local.x, local.y, 0.0f));
+}
+
+UIManager::RunnerPtr UIManager::LoadUI(UIType type) {
+  return InstansiateUI(type, UICanvas->FreeParent()->transform());
+}
 
 UIManager::RunnerPtr UIManager::InstansiateUI(UIType type, eng::Transform* parent) {
   if (Find(type)) return nullptr;
@@ -107,7 +148,7 @@ UIManager::RunnerPtr UIManager::LoadUIMainStack(UIType type, bool popFront) {
   runner->Add([this, popFront] {
     if (popFront && !mainUIStack.empty()) mainUIStack.pop_back();
   });
-  runner->Add([this, type]() -> eng::RoutinePtr { return InstansiateUI(type, UICanvas->MainParent()); });
+  runner->Add([this, type]() -> eng::RoutinePtr { return InstansiateUI(type, UICanvas->MainParent()->transform()); });
   runner->Add([this, type] { Extensions::AddIfNotExist(mainUIStack, type); });
   return runner;
 }
@@ -169,7 +210,7 @@ eng::RoutinePtr UIManager::ReleaseAll() {
 
 eng::AssetHandle<eng::Object> UIManager::ForceCreate(UIType type, std::function<void(eng::GameObject*)> action) {
   eng::AssetHandle<eng::GameObject> handle =
-      eng::AssetLoader::InstantiateAsync(ConfigOf(type).Path, UICanvas->FreeParent());
+      eng::AssetLoader::InstantiateAsync(ConfigOf(type).Path, UICanvas->FreeParent()->transform());
   if (action) {
     handle.Completed([action = std::move(action)](const eng::AssetHandle<eng::GameObject>& done) {
       // A failed instantiation has been reported by the loader and creates nothing to hand over.

@@ -28,6 +28,7 @@
 
 namespace eng {
 class Camera;
+class RectTransform;
 class Transform;
 }  // namespace eng
 
@@ -50,6 +51,14 @@ class UIManager : public Module<UIManager>, public IUpdateable {
     // Set when the release starts: the load's remaining steps do nothing from then on.
     bool cancelled = false;
     std::weak_ptr<Sequence::SequenceRunner> loadRunner;
+  };
+
+  // A UI element that follows a world object every frame.
+  class TraceInfo {
+   public:
+    TraceInfo(eng::GameObject* go, eng::RectTransform* uiObj);
+    eng::Ref<eng::GameObject> go;
+    eng::Ref<eng::RectTransform> uiObj;
   };
 
   UIManager() = default;
@@ -109,8 +118,16 @@ class UIManager : public Module<UIManager>, public IUpdateable {
   // exists. No screen process runs for it.
   eng::AssetHandle<eng::Object> ForceCreate(UIType type, std::function<void(eng::GameObject*)> action = {});
 
+  // Places uiObject over the world object now and every frame until StopTrace; the manager takes the per-frame
+  // pass while anything is traced.
+  void StartTrace(eng::GameObject* go, eng::RectTransform* uiObject);
+  void StopTrace(eng::RectTransform* uiObject);
+  // Places uiObj once over the target's screen point (through the UI camera), in FreeParent's local coordinates.
+  void TraceTarget(eng::GameObject* target, eng::RectTransform* uiObj);
+
   // Releases the handles of every entry and of the root asset (the objects stay), then the controllers.
   void Unload() override;
+  // Places every traced element.
   void Update(float deltaTime) override;
 
  protected:
@@ -131,6 +148,7 @@ class UIManager : public Module<UIManager>, public IUpdateable {
   std::vector<std::pair<UIType, std::shared_ptr<UIReference>>> uiRefences;
   eng::AssetHandle<eng::GameObject> canvasHandle;
   std::vector<UIType> mainUIStack;  // top = last
+  std::vector<TraceInfo> traceInfos;
 };
 
 }  // namespace GameLib

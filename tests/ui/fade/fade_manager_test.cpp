@@ -46,7 +46,7 @@ TEST_F(FadeTest, AWholeFadeRaisesItsStatesInOrderWithTheOverlaysTiming) {
   ASSERT_TRUE(RunUntilState(FadeState::Black));
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->fadeType, FadeType::Quick) << "copied when the overlay loads";
-  EXPECT_EQ(overlay()->transform()->parent(), ui().UICanvas->FreeParent());
+  EXPECT_EQ(overlay()->transform()->parent(), ui().UICanvas->FreeParent()->transform());
 
   const long long fadeOut = eng::Time::frameCount();
   fade().FadeOut(FadeType::Normal);

@@ -80,7 +80,7 @@ TEST_P(MainStackLoadTest, TheTypeJoinsTheStackOnlyOnceItsScreenHasLoaded) {
   ASSERT_FALSE(change->IsBusy());
   EXPECT_EQ(tops, c.topsMeanwhile);
   EXPECT_EQ(Loaded(), c.loadedAfter);
-  EXPECT_EQ(ScreenObject(c.type)->transform()->parent(), ui().UICanvas->MainParent());
+  EXPECT_EQ(ScreenObject(c.type)->transform()->parent(), ui().UICanvas->MainParent()->transform());
   EXPECT_EQ(DrainMainStack(), c.after);
 }
 

@@ -103,7 +103,7 @@ TEST_F(UIManagerFaultTest, AnObjectWithoutAScreenComponentIsDestroyedByItsReleas
   eng::GameObject* bare = nullptr;
   ui().LoadUI(UIType::GamingUI);
   RunFrames(1);
-  for (eng::Transform* child : ui().UICanvas->FreeParent()->children()) bare = child->gameObject();
+  for (eng::Transform* child : ui().UICanvas->FreeParent()->transform()->children()) bare = child->gameObject();
   ASSERT_NE(bare, nullptr);
   const eng::Ref<eng::GameObject> object(bare);
   RunUntilDone(ui().ReleaseUI(UIType::GamingUI));

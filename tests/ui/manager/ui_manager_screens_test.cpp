@@ -32,6 +32,7 @@ TEST_F(UIManagerScreensTest, LoadKeepsTheRootAcrossScenesAndTakesTheMainCameraAs
   EXPECT_EQ(canvas->gameObject()->name(), "Canvas") << "found in the root's children";
   EXPECT_TRUE(canvas->transform()->root()->gameObject()->keptAcrossScenes());
   EXPECT_EQ(ui().UICamera(), camera->GetComponent<eng::Camera>());
+  EXPECT_EQ(canvas->Canvas()->worldCamera.get(), ui().UICamera()) << "the canvas draws through the UI camera";
   EXPECT_EQ(canvas->MainParent()->gameObject()->name(), "MainParent");
   EXPECT_EQ(canvas->FreeParent()->gameObject()->name(), "FreeParent");
   EXPECT_EQ(canvas->CacheParent()->gameObject()->name(), "CacheParent");
@@ -70,7 +71,7 @@ TEST_F(UIManagerScreensTest, ScreenLoadsInTheNextFrameAndGoesTwoPassesAfterItsRe
   ProbeScreen* screen = ui().GetUI<ProbeScreen>(UIType::ChoiceUI);
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(loading->IsBusy());
-  EXPECT_EQ(screen->transform()->parent(), ui().UICanvas->FreeParent());
+  EXPECT_EQ(screen->transform()->parent(), ui().UICanvas->FreeParent()->transform());
   ASSERT_TRUE(screen->Controller);
   EXPECT_EQ(screen->Controller->uiType, UIType::ChoiceUI);
   EXPECT_EQ(ui().GetUI<ProbeMainScreen>(UIType::ChoiceUI), nullptr) << "a screen of another class";
@@ -152,7 +153,7 @@ TEST_F(UIManagerScreensTest, ForceCreateMakesTheObjectUnderFreeParentOutsideTheS
   RunFrames(1);
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(handle.Result(), created[0]);
-  EXPECT_EQ(created[0]->transform()->parent(), ui().UICanvas->FreeParent());
+  EXPECT_EQ(created[0]->transform()->parent(), ui().UICanvas->FreeParent()->transform());
   EXPECT_FALSE(created[0]->GetComponent<ProbeScreen>()->Controller) << "no screen process runs";
   EXPECT_EQ(ui().GetUI<ProbeScreen>(UIType::ChoiceUI), nullptr);
   EXPECT_TRUE(trace.empty());
