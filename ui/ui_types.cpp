@@ -6,12 +6,14 @@
 #include "ui/fade/fade_state.h"
 #include "ui/manager/ui_canvas.h"
 #include "ui/manager/ui_event.h"
+#include "ui/manager/ui_module_starter.h"
 
 namespace GameLib::UI {
 
 void RegisterUITypes() {
   eng::ComponentRegistry::Register<UICanvas>("UICanvas");
   eng::ComponentRegistry::Register<::UI::FadeEffectUI>("FadeEffectUI");
+  eng::ComponentRegistry::Register<UIModuleStarter>("UIModuleStarter");
   eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
   using ::UI::FadeState;
   eng::RegisterEnumNames<FadeState>({{FadeState::None, "None"},
