@@ -29,6 +29,13 @@ inline Trace trace;
 
 inline void Note(const std::string& what) { trace.push_back(what + "@" + std::to_string(eng::Time::frameCount())); }
 
+// The trace's entries, frames aside.
+inline Trace WithoutFrames() {
+  Trace out;
+  for (const std::string& entry : trace) out.push_back(entry.substr(0, entry.find('@')));
+  return out;
+}
+
 // Notes its hooks under its object's name.
 template <class Base>
 class Probe : public Base {

@@ -13,13 +13,6 @@
 namespace uitest {
 namespace {
 
-// Frames aside, the trace's entries.
-Trace WithoutFrames() {
-  Trace out;
-  for (const std::string& entry : trace) out.push_back(entry.substr(0, entry.find('@')));
-  return out;
-}
-
 class UIManagerFaultTest : public UITest {
  protected:
   void SetUp() override {

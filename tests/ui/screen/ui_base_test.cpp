@@ -104,10 +104,7 @@ TEST_F(MainStackScreenTest, AMainStackChangeFadesToBlackReleasesLoadsAndFadesBac
   const GameLib::UIManager::RunnerPtr change = ui().LoadUIMainStack(UIType::HallUI, true);
   RunUntilDone(change, 200);
 
-  // Frames aside, the order of what happened.
-  Trace order;
-  for (const std::string& entry : trace) order.push_back(entry.substr(0, entry.find('@')));
-  EXPECT_EQ(order, (Trace{"OnUIRelease StartMenuUI", "fade Prepare", "OnUILoad FadeUI", "fade Black",
+  EXPECT_EQ(WithoutFrames(), (Trace{"OnUIRelease StartMenuUI", "fade Prepare", "OnUILoad FadeUI", "fade Black",
                           "StartMenuUI released", "StartMenuUI destroyed", "fade FaddingOut", "fade FaddingOut",
                           "fade FadeEnd", "fade None", "HallUI loaded", "OnUILoad HallUI"}));
   EXPECT_TRUE(Errors().empty()) << "neither request was refused";
