@@ -128,6 +128,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = false;
 
  protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
   template <class V>
   void VisitHorizontalOrVertical(V& v) {
     VisitLayoutGroup(v);
@@ -138,40 +140,36 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     v("childControlHeight", childControlHeight);
   }
 
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
+
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
+  bool vertical_;
   void GetChildSizes(const LayoutChild& child, int axis, bool controlSize, bool forceExpand, float& min,
                      float& preferred, float& flexible) const;
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
   template <class V>
   void Visit(V& v) {
     VisitHorizontalOrVertical(v);
   }
-
- protected:
-  void CalculateLayoutInputHorizontal() override;
-  void CalculateLayoutInputVertical() override;
-  void SetLayoutHorizontal() override;
-  void SetLayoutVertical() override;
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
   template <class V>
   void Visit(V& v) {
     VisitHorizontalOrVertical(v);
   }
-
- protected:
-  void CalculateLayoutInputHorizontal() override;
-  void CalculateLayoutInputVertical() override;
-  void SetLayoutHorizontal() override;
-  void SetLayoutVertical() override;
 };
 
 // Rebuilding layouts outside the pass.

@@ -81,8 +81,10 @@ void PointerInput::ProcessPointer(EventSystem& eventSystem, Pointer& pointer, Ve
   const bool pressed = down && !pointer.down;
   const bool released = !down && pointer.down;
   pointer.down = down;
+  const Ref<EventSystem> alive(&eventSystem);
   EnterAndExit(pointer, target);
-  if (pressed) Press(eventSystem, pointer, target);
+  // An enter handler may have destroyed the event system.
+  if (pressed && alive) Press(eventSystem, pointer, target);
   if (released) Release(pointer, target);
 }
 

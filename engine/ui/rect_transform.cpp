@@ -91,33 +91,23 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-  Resolve();
-  anchorMin_ = value;
-  Resolve();
+  Change([&] { anchorMin_ = value; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-  Resolve();
-  anchorMax_ = value;
-  Resolve();
+  Change([&] { anchorMax_ = value; });
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-  Resolve();
-  pivot_ = value;
-  Resolve();
+  Change([&] { pivot_ = value; });
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
-  Resolve();
-  anchoredPosition_ = value;
-  Resolve();
+  Change([&] { anchoredPosition_ = value; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-  Resolve();
-  sizeDelta_ = value;
-  Resolve();
+  Change([&] { sizeDelta_ = value; });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -142,9 +132,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
-  Resolve();
-  transform()->SetLocalPosition(position);
-  Resolve();
+  Change([&] { transform()->SetLocalPosition(position); });
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

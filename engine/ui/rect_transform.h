@@ -86,6 +86,13 @@ class RectTransform final : public Component {
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parent) const;
   void SetDriven(const Canvas* canvas, Rect rect);
+  // A change made between two resolves: one that adopts what code did before it, one that applies it.
+  template <class F>
+  void Change(F&& change) {
+    Resolve();
+    change();
+    Resolve();
+  }
 
   Vector2 anchorMin_ = Vector2(0.5f, 0.5f);
   Vector2 anchorMax_ = Vector2(0.5f, 0.5f);

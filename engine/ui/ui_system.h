@@ -1,5 +1,5 @@
 #pragma once
-// The UI service of one Engine, made on first use (the first canvas, graphic or event system enabled): it lists
+// The UI service of one Engine, made on first use (the first UI component enabled): it lists
 // the canvases, raycasters and event systems, keeps the pointers' state and the glyph atlas, and runs the UI's
 // two frame passes.
 //

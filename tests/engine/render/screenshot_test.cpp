@@ -2,11 +2,7 @@
 // read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -18,40 +14,15 @@
 #include "engine/render/render_test_scene.h"
 #include "engine/render/tilemap_renderer.h"
 #include "support/headless_fixture.h"
+#include "support/screenshot_pixels.h"
 
 namespace {
 
 using render_test::MakeCamera;
 using render_test::MakeSpriteObject;
 
-struct Rgb {
-  int r, g, b;
-  int brightness() const { return r + g + b; }
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-
-// A PNG read back as RGBA bytes, addressed in screen pixels (origin bottom-left).
-class Image {
- public:
-  explicit Image(const std::filesystem::path& file) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
-    if (!loaded) throw std::runtime_error(std::string("cannot read ") + file.string() + ": " + IMG_GetError());
-    surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Rgb At(eng::Vector3 screen) const {
-    const int x = static_cast<int>(screen.x);
-    const int row = surface_->h - 1 - static_cast<int>(screen.y);
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
-    return Rgb{p[0], p[1], p[2]};
-  }
-
- private:
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
-};
+using testsupport::Rgb;
+using Image = testsupport::ScreenshotPixels;
 
 class ScreenshotTest : public testsupport::HeadlessTest {
  protected:
