@@ -17,12 +17,11 @@ TEST_F(LightScreenshot, TheFanIsLitInFrontOfABlockerAndDarkBehindIt) {
   RunFrames(2);
   const auto file = dataFolder() / "light.png";
   ASSERT_TRUE(eng::RenderSystem::Current().SaveScreenshot(file)) << testing::PrintToString(Errors());
-  const lighttest::Surface image = lighttest::ReadRgba(file);
-  ASSERT_NE(image, nullptr);
+  const testsupport::ScreenshotPixels picture(file);
 
-  const int lit = lighttest::BrightnessAt(image.get(), {2.5f, 0.0f});
-  const int shadow = lighttest::BrightnessAt(image.get(), {6.0f, 0.0f});
-  const int outside = lighttest::BrightnessAt(image.get(), {2.5f, 3.5f});
+  const int lit = lighttest::BrightnessAt(picture, {2.5f, 0.0f});
+  const int shadow = lighttest::BrightnessAt(picture, {6.0f, 0.0f});
+  const int outside = lighttest::BrightnessAt(picture, {2.5f, 3.5f});
   EXPECT_GT(lit, shadow + 200) << "lit " << lit << ", shadow behind the blocker " << shadow;
   EXPECT_GT(lit, outside + 200) << "outside the fan " << outside;
 }

@@ -1,12 +1,6 @@
 #pragma once
 // The lit world scene of the headless screenshots: a light's fan drawn additively over a dark background, with a
-// blocker in it, and what the screenshots read back.
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <filesystem>
-#include <memory>
-
+// blocker in it, and the brightness of its world points in a screenshot.
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/polygon_renderer.h"
@@ -14,6 +8,7 @@
 #include "light/light_scene.h"
 #include "light/player_light_blocker.h"
 #include "light/polygon_group_view.h"
+#include "support/screenshot_pixels.h"
 
 namespace lighttest {
 
@@ -39,21 +34,9 @@ class LitFan {
   eng::Material additive_{"light"};
 };
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A PNG as 8-bit RGBA; null when it cannot be read.
-inline Surface ReadRgba(const std::filesystem::path& file) {
-  const Surface loaded(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
-  if (!loaded) return Surface(nullptr, &SDL_FreeSurface);
-  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-}
-
 // Brightness (r + g + b) of the pixel where a world point lands.
-inline int BrightnessAt(SDL_Surface* image, eng::Vector2 world) {
-  const eng::Vector3 screen = eng::Camera::main()->WorldToScreenPoint(world);
-  const int row = image->h - 1 - static_cast<int>(screen.y);
-  const auto* p = static_cast<const Uint8*>(image->pixels) + row * image->pitch + static_cast<int>(screen.x) * 4;
-  return p[0] + p[1] + p[2];
+inline int BrightnessAt(const testsupport::ScreenshotPixels& picture, eng::Vector2 world) {
+  return picture.At(eng::Camera::main()->WorldToScreenPoint(world)).brightness();
 }
 
 }  // namespace lighttest

@@ -18,9 +18,9 @@ using lighttest::BrightnessAt;
 
 class FadeScreenshot : public lighttest::LightSceneTest {
  protected:
-  lighttest::Surface Shoot(const std::filesystem::path& file) {
+  testsupport::ScreenshotPixels Shoot(const std::filesystem::path& file) {
     EXPECT_TRUE(eng::RenderSystem::Current().SaveScreenshot(file)) << testing::PrintToString(Errors());
-    return lighttest::ReadRgba(file);
+    return testsupport::ScreenshotPixels(file);
   }
 };
 
@@ -31,8 +31,7 @@ TEST_F(FadeScreenshot, HalfWayTheOverlayHalvesTheLitScene) {
   // The shipped root UI and fade overlay.
   eng::GameObject::Create("starter")->AddComponent<GameLib::UI::UIModuleStarter>();
   ASSERT_TRUE(RunUntil([] { return GameLib::UIManager::Instance()->IsReady(); }, 10));
-  const lighttest::Surface before = Shoot(dataFolder() / "before.png");
-  ASSERT_NE(before, nullptr);
+  const testsupport::ScreenshotPixels before = Shoot(dataFolder() / "before.png");
 
   UI::FadeManager::Instance()->FadeIn(UI::FadeType::Normal);
   const auto alpha = [] {
@@ -41,15 +40,14 @@ TEST_F(FadeScreenshot, HalfWayTheOverlayHalvesTheLitScene) {
   };
   ASSERT_TRUE(RunUntil([&] { return alpha() >= 0.5f; }, 100));
   EXPECT_LT(alpha(), 0.53f);
-  const lighttest::Surface halfWay = Shoot(dataFolder() / "fade_half_way.png");
-  ASSERT_NE(halfWay, nullptr);
+  const testsupport::ScreenshotPixels halfWay = Shoot(dataFolder() / "fade_half_way.png");
 
-  const int lit = BrightnessAt(before.get(), {2.5f, 0.0f});
-  const int dimmed = BrightnessAt(halfWay.get(), {2.5f, 0.0f});
+  const int lit = BrightnessAt(before, {2.5f, 0.0f});
+  const int dimmed = BrightnessAt(halfWay, {2.5f, 0.0f});
   ASSERT_GT(lit, 300) << "the fan is lit before the fade";
   EXPECT_NEAR(static_cast<float>(dimmed) / static_cast<float>(lit), 1.0f - alpha(), 0.06f)
       << "lit " << lit << ", half way " << dimmed;
-  EXPECT_LE(BrightnessAt(halfWay.get(), {6.0f, 3.5f}), BrightnessAt(before.get(), {6.0f, 3.5f}))
+  EXPECT_LE(BrightnessAt(halfWay, {6.0f, 3.5f}), BrightnessAt(before, {6.0f, 3.5f}))
       << "the dark background only gets darker";
   EXPECT_EQ(UI::FadeManager::Instance()->FadeState(), UI::FadeState::Prepare);
 }
