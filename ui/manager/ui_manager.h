@@ -6,6 +6,7 @@
 // Work that takes time comes back as a runner that is already running, or as a wait object (a condition wait that
 // holds until the work is done); a caller that must wait yields it, one that need not drops it. Asset completions
 // never happen inside the call that asked for them, so a screen is at the earliest loaded in the next frame.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@
 #include "core/update/i_updateable.h"
 #include "data/config/ui_type.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_names.h"
 #include "engine/scene/asset_handle.h"
