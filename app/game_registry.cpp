@@ -5,6 +5,7 @@
 #include "input/input_types.h"
 #include "light/light_types.h"
 #include "player/player_types.h"
+#include "ui/ui_types.h"
 
 namespace lumenfold {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
   GameLib::RegisterCoreTypes();
   GameLib::RegisterDataTypes();
   PolygonNs::RegisterLightTypes();
+  GameLib::UI::RegisterUITypes();
   InputNs::RegisterInputTypes();
   RegisterPlayerTypes();
 }

@@ -33,6 +33,22 @@ void Graphic::OnDisable() {
   laidOut_ = false;
 }
 
+bool Graphic::HasTweenProperty(TweenProperty property) const {
+  return property == TweenProperty::Alpha || property == TweenProperty::Color;
+}
+
+TweenValue Graphic::GetTweenValue(TweenProperty property) const {
+  return property == TweenProperty::Alpha ? TweenValue::Of(color.a) : TweenValue::Of(color);
+}
+
+void Graphic::SetTweenValue(TweenProperty property, const TweenValue& value) {
+  if (property == TweenProperty::Alpha) {
+    color.a = value.AsFloat();
+  } else if (property == TweenProperty::Color) {
+    color = value.AsColor();
+  }
+}
+
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 Canvas* Graphic::canvas() const {

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
+#include "engine/tween/tween_target.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace eng {
@@ -19,9 +20,14 @@ class Canvas;
 class RectTransform;
 class UISystem;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public ITweenTarget {
  public:
   ~Graphic() override;
+
+  // Tweens drive its colour and its alpha.
+  bool HasTweenProperty(TweenProperty property) const override;
+  TweenValue GetTweenValue(TweenProperty property) const override;
+  void SetTweenValue(TweenProperty property, const TweenValue& value) override;
 
   Color color = Color::white();
   bool raycastTarget = true;

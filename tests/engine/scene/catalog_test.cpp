@@ -42,7 +42,8 @@ TEST_F(CatalogTest, DefaultRootIsTheAssetsFolderBesideTheExecutableWithTheShippe
   char exe[4096] = {};
   ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
   EXPECT_EQ(eng::AssetPaths::Root(), std::filesystem::path(exe).parent_path() / "assets");
-  EXPECT_EQ(Catalog::Current().startScene(), "");
+  EXPECT_EQ(Catalog::Current().startScene(), "scenes/start");
+  EXPECT_NE(Catalog::Current().PathOf(Catalog::Current().startScene()), nullptr);
 }
 
 struct MalformedCatalog {

@@ -1,0 +1,29 @@
+#include "ui/ui_types.h"
+
+#include "engine/core/type_names.h"
+#include "engine/scene/component_registry.h"
+#include "ui/fade/fade_effect_ui.h"
+#include "ui/fade/fade_state.h"
+#include "ui/manager/ui_canvas.h"
+#include "ui/manager/ui_event.h"
+#include "ui/manager/ui_module_starter.h"
+
+namespace GameLib::UI {
+
+void RegisterUITypes() {
+  eng::ComponentRegistry::Register<UICanvas>("UICanvas");
+  eng::ComponentRegistry::Register<::UI::FadeEffectUI>("FadeEffectUI");
+  eng::ComponentRegistry::Register<UIModuleStarter>("UIModuleStarter");
+  eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
+  using ::UI::FadeState;
+  eng::RegisterEnumNames<FadeState>({{FadeState::None, "None"},
+                                     {FadeState::Prepare, "Prepare"},
+                                     {FadeState::FadingIn, "FadingIn"},
+                                     {FadeState::Black, "Black"},
+                                     {FadeState::FaddingOut, "FaddingOut"},
+                                     {FadeState::FadeEnd, "FadeEnd"}});
+  using ::UI::FadeType;
+  eng::RegisterEnumNames<FadeType>({{FadeType::Normal, "Normal"}, {FadeType::Quick, "Quick"}});
+}
+
+}  // namespace GameLib::UI
