@@ -5,6 +5,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -20,10 +21,9 @@ CameraSystem::CameraSystem(Engine& engine) {
   engine.AddStageHook(Stage::Camera, [this] { Run(); });
 }
 
-unsigned long long CameraSystem::AddVirtualCamera(VirtualCamera& camera) {
+void CameraSystem::AddVirtualCamera(VirtualCamera& camera) {
   std::erase(cameras_, &camera);
   cameras_.push_back(&camera);
-  return nextActivation_++;
 }
 
 void CameraSystem::RemoveVirtualCamera(VirtualCamera& camera) { std::erase(cameras_, &camera); }

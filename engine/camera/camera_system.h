@@ -5,8 +5,6 @@
 // each brain's update is guarded on its own.
 #include <vector>
 
-#include "engine/core/object.h"
-
 namespace eng {
 
 class CameraBrain;
@@ -23,14 +21,12 @@ class CameraSystem {
   CameraSystem(const CameraSystem&) = delete;
   CameraSystem& operator=(const CameraSystem&) = delete;
 
-  // Called by the components as they are enabled and disabled. Adding returns the camera's activation order.
-  unsigned long long AddVirtualCamera(VirtualCamera& camera);
+  // Called by the components as they are enabled and disabled. A camera added again counts as activated last.
+  void AddVirtualCamera(VirtualCamera& camera);
   void RemoveVirtualCamera(VirtualCamera& camera);
   void AddBrain(CameraBrain& brain);
   void RemoveBrain(CameraBrain& brain);
 
-  // The enabled virtual cameras, in activation order (the most recently activated last).
-  const std::vector<VirtualCamera*>& virtualCameras() const { return cameras_; }
   // The enabled camera a brain shows: highest priority, the most recently activated on ties; null when none.
   VirtualCamera* HighestPriorityCamera() const;
 
@@ -39,9 +35,8 @@ class CameraSystem {
   explicit CameraSystem(Engine& engine);
   void Run();
 
-  std::vector<VirtualCamera*> cameras_;
+  std::vector<VirtualCamera*> cameras_;  // enabled ones, in activation order: the most recent last
   std::vector<CameraBrain*> brains_;
-  unsigned long long nextActivation_ = 1;
 };
 
 }  // namespace eng

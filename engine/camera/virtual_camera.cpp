@@ -19,7 +19,7 @@ void VirtualCamera::OnEnable() {
   hasPreviousState_ = false;
   state_ = StateOfOwnPose();
   system_ = &CameraSystem::Current();
-  activationOrder_ = system_->AddVirtualCamera(*this);
+  system_->AddVirtualCamera(*this);
 }
 
 void VirtualCamera::OnDisable() {

@@ -48,8 +48,6 @@ class VirtualCamera final : public Behaviour {
 
   // The result of the latest update (or, before the first one, the object's own pose).
   const CameraState& state() const { return state_; }
-  // Increases with every enabling across all virtual cameras: the larger, the more recently activated.
-  unsigned long long activationOrder() const { return activationOrder_; }
 
   // Runs the pipeline for a frame of `deltaTime` scaled seconds. The rig calls it once per frame.
   void UpdateState(float deltaTime);
@@ -65,7 +63,6 @@ class VirtualCamera final : public Behaviour {
 
   CameraState state_;
   bool hasPreviousState_ = false;
-  unsigned long long activationOrder_ = 0;
   CameraSystem* system_ = nullptr;  // the rig listing this camera, while enabled
 };
 
