@@ -1,6 +1,5 @@
 #include "engine/geometry/convex_pieces.h"
 
-#include <cmath>
 #include <limits>
 
 #include <box2d/b2_common.h>
@@ -21,7 +20,13 @@ double TwiceCross(Vector2 a, Vector2 b, Vector2 c) {
   return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{c.x} - a.x) * (double{b.y} - a.y);
 }
 
-double Distance(Vector2 a, Vector2 b) { return std::hypot(double{b.x} - a.x, double{b.y} - a.y); }
+float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude(); }
+
+// Whether the corner at b turns left by more than kStraightSine.
+bool TurnsLeft(Vector2 a, Vector2 b, Vector2 c) {
+  const double cross = TwiceCross(a, b, c);
+  return cross > 0.0 && cross * cross > kStraightSine * kStraightSine * DistanceSquared(a, b) * DistanceSquared(b, c);
+}
 
 // Rounding to float can flatten or flip a corner that was barely convex in double, and points sampled along a
 // straight line in floats leave corners that turn by float noise: such corners go, re-testing the neighbours of each
@@ -33,8 +38,7 @@ void KeepStrictCorners(std::vector<Vector2>& ring) {
   while (ring.size() >= 3 && goodInARow < ring.size()) {
     const std::size_t n = ring.size();
     k %= n;
-    const Vector2 a = ring[(k + n - 1) % n], b = ring[k], c = ring[(k + 1) % n];
-    if (TwiceCross(a, b, c) <= kStraightSine * Distance(a, b) * Distance(b, c)) {
+    if (!TurnsLeft(ring[(k + n - 1) % n], ring[k], ring[(k + 1) % n])) {
       ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
       goodInARow = 0;
       if (k > 0) --k;
@@ -44,8 +48,6 @@ void KeepStrictCorners(std::vector<Vector2>& ring) {
     }
   }
 }
-
-float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude(); }
 
 // Welds neighbouring points closer than Box2D's weld distance (as b2PolygonShape::Set would), then makes the checks
 // Set and its centroid computation make, so a kept piece always becomes that polygon. False drops the piece.
