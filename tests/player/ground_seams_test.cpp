@@ -39,9 +39,9 @@ const Vector2 kSubjectAt{600.0f, 200.0f};
 
 // How the ground's collider gets its paths.
 enum class Layout {
-  Small,   // one path of 102 points: a single cell, the reference every other layout is held to
-  Large,   // one path of 211 points: cut into cells
-  Strips,  // 703 points, answered by the light's boolean in strips: many paths meeting on strip lines
+  Small,   // one path of about 100 points: a single cell, the reference every other layout is held to
+  Large,   // one path of about 210 points: cut into cells
+  Strips,  // about 700 points, answered by the light's boolean in strips: many paths meeting on strip lines
 };
 
 // The ground's top: straight at `rise` all along, or a ramp at `rise` from x = 8 to x = 20 between flats, whose
