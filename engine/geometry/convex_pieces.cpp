@@ -13,19 +13,32 @@ namespace {
 
 // Box2D welds polygon points closer than this (b2PolygonShape::Set), in float.
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
+// Corners turning by less than this (as a sine) count as straight.
+constexpr double kStraightSine = 1e-5;
 
 double TwiceCross(Vector2 a, Vector2 b, Vector2 c) {
   return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{c.x} - a.x) * (double{b.y} - a.y);
 }
 
-// Rounding to float can flatten or flip a corner that was barely convex in double: such corners go, re-testing the
-// neighbours of each one removed.
+float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude(); }
+
+// Whether the corner at b turns left by more than kStraightSine.
+bool TurnsLeft(Vector2 a, Vector2 b, Vector2 c) {
+  const double cross = TwiceCross(a, b, c);
+  return cross > 0.0 && cross * cross > kStraightSine * kStraightSine * DistanceSquared(a, b) * DistanceSquared(b, c);
+}
+
+// Rounding to float can flatten or flip a corner that was barely convex in double, and points sampled along a
+// straight line in floats leave corners that turn by float noise: such corners go, re-testing the neighbours of each
+// one removed. Box2D tests a circle against the side of a polygon it is farthest out from, and against that side's
+// corner when the centre lies beyond its ends; along sides that are straight but for noise it may pick one two
+// corners away and find no contact at all.
 void KeepStrictCorners(std::vector<Vector2>& ring) {
   std::size_t k = 0, goodInARow = 0;
   while (ring.size() >= 3 && goodInARow < ring.size()) {
     const std::size_t n = ring.size();
     k %= n;
-    if (TwiceCross(ring[(k + n - 1) % n], ring[k], ring[(k + 1) % n]) <= 0.0) {
+    if (!TurnsLeft(ring[(k + n - 1) % n], ring[k], ring[(k + 1) % n])) {
       ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
       goodInARow = 0;
       if (k > 0) --k;
@@ -35,8 +48,6 @@ void KeepStrictCorners(std::vector<Vector2>& ring) {
     }
   }
 }
-
-float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude(); }
 
 // Welds neighbouring points closer than Box2D's weld distance (as b2PolygonShape::Set would), then makes the checks
 // Set and its centroid computation make, so a kept piece always becomes that polygon. False drops the piece.

@@ -13,6 +13,7 @@
 #include "engine/physics/shape_sink.h"
 
 class b2Body;
+class b2Contact;
 class b2Fixture;
 
 namespace eng {
@@ -72,6 +73,9 @@ class Collider2D : public Behaviour {
   virtual void OnFixturesDestroyed() {}
   // Called after the collider has been enabled or disabled.
   virtual void OnActivityChanged() {}
+  // Before each solid contact of one of its fixtures is solved. It may move the contact's manifold; false leaves
+  // the contact out for this step, from the solver and from the contacts reported.
+  virtual bool AcceptsContact(b2Contact&, const b2Fixture& /*own*/) { return true; }
 
   void OnEnable() final;
   void OnDisable() final;

@@ -31,7 +31,8 @@ void ContactTracker::Capture(b2World& world, const std::vector<Rigidbody2D*>& bo
   for (Rigidbody2D* rb : bodies) rb->contacts_.clear();
   now_.clear();
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-    if (!contact->IsTouching()) continue;
+    // A contact its collider left out of this step is not reported either.
+    if (!contact->IsTouching() || !contact->IsEnabled()) continue;
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     Collider2D* ca = ColliderOf(fa);

@@ -362,6 +362,16 @@ bool PhysicsWorld2D::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return LayerCollisionMatrix::Collides(ca->gameObject()->layer(), cb->gameObject()->layer());
 }
 
+void PhysicsWorld2D::ContactGate::PreSolve(b2Contact* contact, const b2Manifold*) {
+  for (const b2Fixture* fixture : {contact->GetFixtureA(), contact->GetFixtureB()}) {
+    Collider2D* collider = ColliderOf(fixture);
+    if (collider && !collider->AcceptsContact(*contact, *fixture)) {
+      contact->SetEnabled(false);
+      return;
+    }
+  }
+}
+
 void PhysicsWorld2D::RefilterAll() {
   for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();

@@ -61,6 +61,12 @@ class PhysicsWorld2D {
    public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   };
+  // Asks both colliders of a contact whether it is solved this step; it installs itself on the world it is made for.
+  class ContactGate : public b2ContactListener {
+   public:
+    explicit ContactGate(b2World& world) { world.SetContactListener(this); }
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  };
 
   friend class ServiceList;
   explicit PhysicsWorld2D(Engine& engine);
@@ -81,6 +87,7 @@ class PhysicsWorld2D {
 
   b2World world_;
   LayerFilter filter_;
+  ContactGate gate_{world_};
   ContactTracker tracker_;
   RaycastQuery raycast_;
   std::vector<Rigidbody2D*> bodies_;

@@ -92,6 +92,7 @@ void PolygonCollider2D::AddFixtures(Cell& cell, ShapeSink& sink) {
 }
 
 void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
+  seams_.clear();
   if (piecesStale_) {
     piecesStale_ = false;
     builtPaths_ = UsablePaths();
@@ -117,6 +118,7 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   if (!fixturesLive_ || !offset().ExactlyEquals(builtOffset_)) return false;
   if (!piecesStale_) return true;  // marked dirty from outside, with nothing of its own changed
   piecesStale_ = false;
+  seams_.clear();  // a piece's seams depend on its neighbours, in this cell or the next
   Paths usable = UsablePaths();
   // The cells that may have changed, with their new pieces; a small collider is one cell that always may.
   path_cells::CellRange range{0, 0, 0, 0};
@@ -192,7 +194,14 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
 
 void PolygonCollider2D::OnFixturesDestroyed() {
   fixturesLive_ = false;
+  seams_.clear();
   for (auto& [key, cell] : cells_) cell.fixtures.assign(cell.pieces.size(), nullptr);
+}
+
+bool PolygonCollider2D::AcceptsContact(b2Contact& contact, const b2Fixture& own) {
+  auto [it, first] = seams_.try_emplace(&own);
+  if (first) it->second = FindSeams(own, *this);
+  return FitContact(contact, own, it->second);
 }
 
 }  // namespace eng

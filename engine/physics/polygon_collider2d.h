@@ -6,12 +6,17 @@
 // A large collider (a level's ground) is cut into square cells first, and a change to its paths rebuilds only the
 // fixtures of the cells the changed edges reach; the rest keep their fixtures. Within a rebuilt cell (a small
 // collider is a single one), pieces that come out exactly as before keep theirs too.
+//
+// Bodies feel the pieces as one solid: contacts that only the cut makes, where pieces meet, are moved onto the
+// outline or left out (piece_seams.h).
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/piece_seams.h"
 #include "engine/core/math/path_cells.h"
 
 namespace eng {
@@ -45,6 +50,7 @@ class PolygonCollider2D final : public Collider2D {
   bool PatchShapes(FixturePatch& patch) override;
   void OnFixturesBuilt() override { ++rebuildCount_; }
   void OnFixturesDestroyed() override;
+  bool AcceptsContact(b2Contact& contact, const b2Fixture& own) override;
 
  private:
   using Paths = std::vector<std::vector<Vector2>>;
@@ -71,6 +77,8 @@ class PolygonCollider2D final : public Collider2D {
   Paths builtPaths_;             // the usable paths the cells were cut from
   Vector2 builtOffset_;
   bool fixturesLive_ = false;    // the cells' fixtures exist
+  // The seams of the pieces bodies touch, found at their first contact; forgotten whenever any piece changes.
+  std::unordered_map<const b2Fixture*, PieceSeams> seams_;
   std::uint64_t writeCount_ = 0;
   std::uint64_t rebuildCount_ = 0;
 };

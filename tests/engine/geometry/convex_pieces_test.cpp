@@ -154,6 +154,23 @@ TEST(ConvexPieces, CornerFlattenedByFloatRoundingIsRemoved) {
   ExpectWellFormed(pieces, 8);
 }
 
+TEST(ConvexPieces, CornersStraightButForFloatNoiseAreRemoved) {
+  // A slope sampled in floats: its points are on one line but for rounding, some a hair out, some a hair in.
+  eng::PathD ramp{{0.0, -3.0}, {12.0, -3.0}};
+  for (int i = 60; i >= 0; --i) {
+    const float x = 12.0f * static_cast<float>(i) / 60.0f;
+    ramp.push_back({x, 0.1f * x});
+  }
+  const Pieces pieces = eng::ConvexPieces(PathsD{ramp});
+  ExpectWellFormed(pieces, 8);
+  EXPECT_NEAR(TotalArea(pieces), 36.0 + 7.2, 1e-3);
+  for (const auto& piece : pieces) {
+    int onTop = 0;
+    for (const Vector2& p : piece) onTop += std::abs(p.y - 0.1f * p.x) < 1e-4f ? 1 : 0;
+    EXPECT_LE(onTop, 2) << "a piece meets the slope only at its ends";
+  }
+}
+
 TEST(ConvexPieces, MinAreaIsChosenByTheCaller) {
   const PathsD small{Rect(0, 0, 0.1, 0.1)};
   EXPECT_EQ(eng::ConvexPieces(small).size(), 1u);

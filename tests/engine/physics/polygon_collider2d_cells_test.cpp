@@ -1,10 +1,12 @@
-// Large polygon colliders are cut into cells and patched where their paths change.
+// Large polygon colliders are cut into cells and patched where their paths change; bodies feel the pieces as one.
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
+#include "engine/core/math/mathf.h"
 #include "engine/physics/physics_geometry.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world2d.h"
@@ -194,6 +196,51 @@ TEST_F(PolygonColliderCellsTest, PiecesThatComeOutTheSameKeepTheirFixtures) {
   RunFrames(1);
   EXPECT_EQ(collider->fixtureCount(), 1);
   EXPECT_TRUE(collider->OverlapPoint({0.5f, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+// Ground 60 long falling at 0.2 per unit run, its top sampled evenly in floats: many points give many cells, few
+// one cell; either way the pieces meet along the top.
+Path SlopeGround(int topPoints) {
+  Path outline = {{0, -14}, {60, -14}};
+  for (int i = topPoints - 1; i >= 0; --i) {
+    const float x = 60.0f * static_cast<float>(i) / static_cast<float>(topPoints - 1);
+    outline.emplace_back(x, -0.2f * x);
+  }
+  return outline;
+}
+
+TEST_F(PolygonColliderCellsTest, ABoxSlidesDownAcrossThePiecesWithoutCatching) {
+  const Vector2 downhill = Vector2(1.0f, -0.2f).normalized();
+  const float slopeDegrees = std::atan2(-0.2f, 1.0f) * eng::Mathf::Rad2Deg;
+  float height = 0.0f;
+  for (int points : {20, 201}) {
+    for (float start : {1.0f, 1.1f, 1.2f, 1.3f}) {
+      const Vector2 at(0.0f, height += 20.0f);
+      Collider("ground", at, {SlopeGround(points)});
+      // Resting on the slope, turned with it, with nothing to hold it back.
+      const Vector2 centre = at + Vector2(start, -0.2f * start) + Vector2(-downhill.y, downhill.x) * 0.5f;
+      eng::Rigidbody2D* box = physics_test::MakeDynamicBox("box", centre, {1.0f, 1.0f});
+      box->transform()->SetEulerAngles({0.0f, 0.0f, slopeDegrees});
+      box->gameObject()->GetComponent<eng::BoxCollider2D>()->SetSharedMaterial({0.0f, 0.0f});
+      box->SetVelocity(downhill * 8.0f);
+      float speed = 0.0f;
+      for (int step = 0; step < 150; ++step) {
+        RunFrames(1);
+        const float now = Vector2::Dot(box->velocity(), downhill);
+        if (step < 10) {  // it settles into Box2D's slop first
+          speed = now;
+          continue;
+        }
+        ASSERT_LT(std::abs(box->angularVelocity()), 1.0f) << points << " points, from " << start << ", step " << step;
+        ASSERT_GT(now, speed - 1e-3f) << "it slows down: " << points << " points, from " << start << ", step " << step;
+        speed = now;
+      }
+    }
+  }
 }
 
 }  // namespace
