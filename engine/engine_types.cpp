@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/asset_kinds.h"
+#include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterRenderTypes();
   RegisterAssetKinds();
+  RegisterAudioTypes();
   RegisterTweenTypes();
   RegisterUITypes();
 }
