@@ -15,6 +15,7 @@ namespace eng {
 
 class AudioClip : public Object {
  public:
+  // Named after the file's stem; an asset file renames it after itself.
   explicit AudioClip(std::filesystem::path file = {});
 
   const std::filesystem::path& file() const { return file_; }
@@ -23,7 +24,7 @@ class AudioClip : public Object {
   std::filesystem::path file_;
 };
 
-// The file must exist under the asset root; the clip is named after it (its stem).
+// The WAV file must exist under the asset root; it is not decoded here.
 std::unique_ptr<AudioClip> ParseAudioClipAsset(const nlohmann::json& document, FieldLoadContext& context);
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/decibels.h"
+#include "engine/core/engine.h"
 #include "engine/scene/data_asset.h"
 
 namespace eng {
@@ -22,7 +23,8 @@ bool AudioMixer::SetFloat(std::string_view name, float decibels) {
   auto found = std::ranges::find(parameters_, name, &AudioMixerParameter::name);
   if (found == parameters_.end()) return false;
   found->value = decibels;
-  if (AudioSystem* audio = AudioSystem::Existing()) audio->OnMixerChanged(*this, name, decibels);
+  // Made on demand, so the backend records every change; a mixer used with no engine running only keeps values.
+  if (Engine::HasCurrent()) AudioSystem::Current().OnMixerChanged(*this, name, decibels);
   return true;
 }
 
