@@ -57,15 +57,17 @@ ArchiveNs::GameSettings StoredSettings() {
   return *settings;
 }
 
+// The order of a real start: the scene's manager wakes, then the save file is read and the settings reloaded.
+AudioManager& StartUp(eng::Engine& engine) {
+  AudioManager& manager = SpawnManager(engine);
+  ReadSaveFile();
+  EXPECT_TRUE(AudioManager::ReloadSettings());
+  return manager;
+}
+
 class AudioManagerTest : public testsupport::HeadlessTest {
  protected:
-  // The order of a real start: the scene's manager wakes, then the save file is read and the settings reloaded.
-  AudioManager& Start() {
-    AudioManager& manager = SpawnManager(engine());
-    ReadSaveFile();
-    EXPECT_TRUE(AudioManager::ReloadSettings());
-    return manager;
-  }
+  AudioManager& Start() { return StartUp(engine()); }
 };
 
 TEST_F(AudioManagerTest, WithNothingStoredEveryVolumeIsFull) {
@@ -153,9 +155,7 @@ class AudioRestartTest : public AudioManagerTest {
 
 TEST_F(AudioRestartTest, StoredVolumesComeBackAndASavedMuteIsHeardAtStart) {
   RunSession([](eng::Engine& engine) {
-    AudioManager& manager = SpawnManager(engine);
-    ReadSaveFile();
-    ASSERT_TRUE(AudioManager::ReloadSettings());
+    AudioManager& manager = StartUp(engine);
     manager.SetVolume(Volume::Music, 0);
     manager.SetVolume(Volume::Effect, 30);
   });
@@ -177,22 +177,16 @@ TEST_F(AudioRestartTest, StoredVolumesComeBackAndASavedMuteIsHeardAtStart) {
 
 TEST_F(AudioRestartTest, TheFirstChangeAfterTheReloadKeepsTheOtherStoredVolumes) {
   RunSession([](eng::Engine& engine) {
-    AudioManager& manager = SpawnManager(engine);
-    ReadSaveFile();
-    ASSERT_TRUE(AudioManager::ReloadSettings());
+    AudioManager& manager = StartUp(engine);
     manager.SetVolume(Volume::Total, 80);
     manager.SetVolume(Volume::Music, 30);
   });
   RunSession([](eng::Engine& engine) {
-    AudioManager& manager = SpawnManager(engine);
-    ReadSaveFile();
-    ASSERT_TRUE(AudioManager::ReloadSettings());
+    AudioManager& manager = StartUp(engine);
     manager.SetVolume(Volume::Effect, 40);
   });
   RunSession([](eng::Engine& engine) {
-    AudioManager& manager = SpawnManager(engine);
-    ReadSaveFile();
-    ASSERT_TRUE(AudioManager::ReloadSettings());
+    AudioManager& manager = StartUp(engine);
     EXPECT_EQ(manager.GetVolume(Volume::Total), 80);
     EXPECT_EQ(manager.GetVolume(Volume::Music), 30);
     EXPECT_EQ(manager.GetVolume(Volume::Effect), 40);
