@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -24,6 +25,8 @@ int main(int, char**) {
     // Device events go first in the input stage, ahead of anything that reads them.
     eng::InputSystem::Install(engine);
     eng::RenderSystem::Current().SetBackend(&window.renderBackend());
+    // Sound only in the real window; without a device the null backend stays (logged).
+    eng::AudioSystem::Current().OpenDevice();
     try {
       eng::SceneLoader::LoadStartScene();
     } catch (const eng::AssetError& e) {

@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/asset_kinds.h"
+#include "engine/audio/audio_types.h"
 #include "engine/camera/camera_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterRenderTypes();
   RegisterAssetKinds();
+  RegisterAudioTypes();
   RegisterTweenTypes();
   RegisterUITypes();
   RegisterCameraTypes();

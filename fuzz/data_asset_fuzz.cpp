@@ -1,4 +1,4 @@
-// Data asset files (textures, sprites, materials, curves): each input is loaded by address as every kind, the way
+// Data asset files (textures, sprites, materials, curves, audio clips and mixers): each input is loaded by address as every kind, the way
 // scene fields load them, with the input itself standing at that address for any asset it names.
 #include <unistd.h>
 
@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/engine_types.h"
 #include "engine/render/material.h"
@@ -61,5 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Load<eng::Sprite>();
   Load<eng::Material>();
   Load<eng::CurveAsset>();
+  Load<eng::AudioClip>();
+  Load<eng::AudioMixer>();
   return 0;
 }

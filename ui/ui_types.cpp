@@ -2,6 +2,7 @@
 
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
+#include "ui/audio/audio_types.h"
 #include "ui/fade/fade_effect_ui.h"
 #include "ui/fade/fade_state.h"
 #include "ui/manager/ui_canvas.h"
@@ -12,6 +13,7 @@ namespace GameLib::UI {
 
 void RegisterUITypes() {
   eng::ComponentRegistry::Register<UICanvas>("UICanvas");
+  AudioNs::RegisterAudioTypes();
   eng::ComponentRegistry::Register<::UI::FadeEffectUI>("FadeEffectUI");
   eng::ComponentRegistry::Register<UIModuleStarter>("UIModuleStarter");
   eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
