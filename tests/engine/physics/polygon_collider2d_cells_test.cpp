@@ -225,7 +225,7 @@ TEST_F(PolygonColliderCellsTest, ABoxSlidesDownAcrossThePiecesWithoutCatching) {
       const Vector2 centre = at + Vector2(start, -0.2f * start) + Vector2(-downhill.y, downhill.x) * 0.5f;
       eng::Rigidbody2D* box = physics_test::MakeDynamicBox("box", centre, {1.0f, 1.0f});
       box->transform()->SetEulerAngles({0.0f, 0.0f, slopeDegrees});
-      box->gameObject()->GetComponent<eng::BoxCollider2D>()->SetSharedMaterial({0.0f, 0.0f});
+      box->gameObject()->GetComponent<eng::BoxCollider2D>()->SetSharedMaterial(eng::PhysicsMaterial2D{0.0f, 0.0f});
       box->SetVelocity(downhill * 8.0f);
       float speed = 0.0f;
       for (int step = 0; step < 150; ++step) {
