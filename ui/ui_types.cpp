@@ -7,6 +7,7 @@
 #include "ui/manager/ui_canvas.h"
 #include "ui/manager/ui_event.h"
 #include "ui/manager/ui_module_starter.h"
+#include "ui/widget/button_element.h"
 
 namespace GameLib::UI {
 
@@ -14,6 +15,7 @@ void RegisterUITypes() {
   eng::ComponentRegistry::Register<UICanvas>("UICanvas");
   eng::ComponentRegistry::Register<::UI::FadeEffectUI>("FadeEffectUI");
   eng::ComponentRegistry::Register<UIModuleStarter>("UIModuleStarter");
+  eng::ComponentRegistry::Register<ButtonElement>("ButtonElement");
   eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
   using ::UI::FadeState;
   eng::RegisterEnumNames<FadeState>({{FadeState::None, "None"},
