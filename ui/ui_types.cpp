@@ -8,6 +8,9 @@
 #include "ui/manager/ui_event.h"
 #include "ui/manager/ui_module_starter.h"
 #include "ui/widget/button_element.h"
+#include "ui/widget/rect_float_ui.h"
+#include "ui/widget/serialized_data.h"
+#include "ui/widget/sprite_display.h"
 
 namespace GameLib::UI {
 
@@ -16,6 +19,9 @@ void RegisterUITypes() {
   eng::ComponentRegistry::Register<::UI::FadeEffectUI>("FadeEffectUI");
   eng::ComponentRegistry::Register<UIModuleStarter>("UIModuleStarter");
   eng::ComponentRegistry::Register<ButtonElement>("ButtonElement");
+  eng::ComponentRegistry::Register<SerializedData>("SerializedData");
+  eng::ComponentRegistry::Register<SpriteDisplay>("SpriteDisplay");
+  eng::ComponentRegistry::Register<RectFloatUI>("RectFloatUI");
   eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
   using ::UI::FadeState;
   eng::RegisterEnumNames<FadeState>({{FadeState::None, "None"},
