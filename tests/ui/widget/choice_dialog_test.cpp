@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/scene/scene_loader.h"
-#include "support/headless_fixture.h"
-#include "ui/manager/ui_manager.h"
+#include "ui/shipped_ui_fixture.h"
 #include "ui/widget/choice_tip_ctrl.h"
 
 namespace {
@@ -25,14 +22,8 @@ using Names = std::vector<std::string>;
 
 class Waiter : public eng::Behaviour {};
 
-class ChoiceDialog : public testsupport::HeadlessTest {
+class ChoiceDialog : public uitest::ShippedUITest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    eng::Screen::SetSize(800, 600);
-    ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
-    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 10));
-  }
 
   // Three choices; the middle one has no action.
   ChoiceTipInfo ThreeChoices() {
