@@ -140,6 +140,23 @@ TEST_F(ButtonClicks, TheSelectBackgroundSkipsTheBaseVisualsButNotTheCallbacks) {
   EXPECT_EQ(Take(), (Names{"onPointerEnter B", "onButtonPointerEnter B true"}));
 }
 
+TEST_F(ButtonClicks, ASpriteSwapSelectBackgroundShowsItsSpriteAndGoesBackToTheSelectedState) {
+  eng::Sprite background;
+  eng::Sprite selected;
+  button->transition = eng::SelectableTransition::SpriteSwap;
+  button->selectBgSprite = &background;
+  button->spriteState.selectedSprite = &selected;
+  auto* image = dynamic_cast<eng::Image*>(button->targetGraphic.get());
+  button->SetSelectBg(true);
+  EXPECT_EQ(image->activeSprite(), &background);
+  button->SetSelectBg(false);
+  EXPECT_EQ(image->activeSprite(), nullptr) << "not selected: the normal state";
+  events->SetSelectedGameObject(button->gameObject());
+  button->SetSelectBg(true);
+  button->SetSelectBg(false);
+  EXPECT_EQ(image->activeSprite(), &selected) << "selected by the event system: the selected state";
+}
+
 // A button in a scroll view: drags reach the view first, then the button's own callbacks.
 TEST_F(ButtonClicks, DragsGoToTheScrollViewFirst) {
   eng::Image* view = ui_test::MakeImage("view", canvas->rectTransform(), {200, 0}, {200, 300});
