@@ -1,7 +1,7 @@
 #pragma once
-// Where the UI's click sound is played from. The audio manager installs its player here (it plays its UIClick
-// preset) when it comes up and removes it when it goes; with no player installed a click is silent. Buttons only
-// ever call Play, so they do not depend on the audio code.
+// Where the UI's click sound is played from. The game's start-up installs the player: it plays the audio manager's
+// UIClick preset, making the manager on first use, so the first click brings the audio manager up. With no player
+// installed a click is silent. Buttons only ever call Play, so they do not depend on the audio code.
 #include <functional>
 
 namespace GameLib::UI {
