@@ -8,6 +8,12 @@
 #include "ui/manager/ui_canvas.h"
 #include "ui/manager/ui_event.h"
 #include "ui/manager/ui_module_starter.h"
+#include "ui/widget/button_element.h"
+#include "ui/widget/choice_tip_info.h"
+#include "ui/widget/choice_ui.h"
+#include "ui/widget/rect_float_ui.h"
+#include "ui/widget/serialized_data.h"
+#include "ui/widget/sprite_display.h"
 
 namespace GameLib::UI {
 
@@ -16,6 +22,12 @@ void RegisterUITypes() {
   AudioNs::RegisterAudioTypes();
   eng::ComponentRegistry::Register<::UI::FadeEffectUI>("FadeEffectUI");
   eng::ComponentRegistry::Register<UIModuleStarter>("UIModuleStarter");
+  eng::ComponentRegistry::Register<ButtonElement>("ButtonElement");
+  eng::ComponentRegistry::Register<SerializedData>("SerializedData");
+  eng::ComponentRegistry::Register<SpriteDisplay>("SpriteDisplay");
+  eng::ComponentRegistry::Register<RectFloatUI>("RectFloatUI");
+  eng::ComponentRegistry::Register<ChoiceUI>("ChoiceUI");
+  eng::RegisterEnumNames<ButtonStyle>({{ButtonStyle::Confirm, "Confirm"}, {ButtonStyle::Cancel, "Cancel"}});
   eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
   using ::UI::FadeState;
   eng::RegisterEnumNames<FadeState>({{FadeState::None, "None"},

@@ -50,6 +50,10 @@ struct PointerEventData : BaseEventData {
   Ref<GameObject> pointerEnter;
   Ref<GameObject> pointerPress;
   Ref<GameObject> rawPointerPress;
+  // The object that takes this press's drag (the nearest drag handler up from the pressed object), and whether
+  // the drag has begun.
+  Ref<GameObject> pointerDrag;
+  bool dragging = false;
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   bool eligibleForClick = false;

@@ -45,4 +45,21 @@ class IDeselectHandler : public virtual IEventSystemHandler {
   virtual void OnDeselect(BaseEventData& eventData) = 0;
 };
 
+// Drags: begin once the pressed pointer has moved the event system's drag threshold from where it was pressed
+// (measured from the press), then a drag per frame in which it moves, then an end when it is released.
+class IBeginDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
 }  // namespace eng

@@ -5,7 +5,9 @@
 // UI receives no pointer events.
 //
 // A press selects the nearest object up the hierarchy of the pressed object that handles selection (or clears the
-// selection when none does); a click needs the release over the object that took the press.
+// selection when none does); a click needs the release over the object that took the press. A drag begins once
+// the pressed pointer has moved pixelDragThreshold pixels from the press; when another object than the pressed one
+// takes the drag, the pressed one gets its pointer up then and no click.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -20,12 +22,15 @@ class EventSystem final : public Behaviour {
   template <class V>
   void Visit(V& v) {
     v("firstSelectedGameObject", firstSelectedGameObject);
+    v("pixelDragThreshold", pixelDragThreshold);
   }
 
   ~EventSystem() override;
 
   // Selected when the event system starts.
   Ref<GameObject> firstSelectedGameObject;
+  // Screen pixels a pressed pointer moves from its press before a drag begins.
+  int pixelDragThreshold = 10;
 
   // Null when no event system is enabled.
   static EventSystem* current();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
 namespace eng {
@@ -47,6 +48,20 @@ void Graphic::SetTweenValue(TweenProperty property, const TweenValue& value) {
   } else if (property == TweenProperty::Color) {
     color = value.AsColor();
   }
+}
+
+void Graphic::FadeTintTo(Color target, float duration) {
+  tintFade_.Kill();
+  if (duration <= 0.0f) {
+    tint_ = target;
+    return;
+  }
+  const Ref<Graphic> self(this);
+  tintFade_ = TweenSystem::Current()
+                  .To<Color>([self] { return self->tint_; }, [self](Color value) { self->tint_ = value; }, target,
+                             duration)
+                  .SetUnscaled(true)
+                  .SetTarget(self);
 }
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

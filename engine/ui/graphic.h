@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
+#include "engine/tween/tween.h"
 #include "engine/tween/tween_target.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -31,6 +32,13 @@ class Graphic : public Behaviour, public ITweenTarget {
 
   Color color = Color::white();
   bool raycastTarget = true;
+
+  // A second colour multiplied into `color` when drawn, kept apart so that visual states (selectables) never
+  // overwrite the colour set in data or by code. White unless faded.
+  const Color& tintColor() const { return tint_; }
+  // Fades the tint to `target` (alpha included) over `duration` seconds of unscaled time, so a paused game still
+  // shows the change; replaces any fade in progress. A duration of 0 or less sets it at once.
+  void FadeTintTo(Color target, float duration);
 
   RectTransform* rectTransform() const;
   // The root canvas it is drawn on; null outside any canvas.
@@ -72,6 +80,8 @@ class Graphic : public Behaviour, public ITweenTarget {
   friend class UISystem;
 
   UISystem* system_ = nullptr;  // while enabled
+  Color tint_ = Color::white();
+  TweenHandle tintFade_;
   bool contentDirty_ = true;
   // The mesh and what it was built from.
   UIMesh mesh_;

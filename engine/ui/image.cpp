@@ -31,7 +31,7 @@ void Image::SetNativeSize() {
 }
 
 bool Image::ContentChanged(const Rect&) {
-  const Sprite* art = sprite.get();
+  const Sprite* art = activeSprite();
   const Texture2D* texture = art ? art->texture.get() : nullptr;
   const Color spriteColor = art ? art->color.value_or(Color::white()) : Color::white();
   const SpriteShape shape = art ? art->shape : SpriteShape::Rectangle;

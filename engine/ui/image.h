@@ -19,6 +19,10 @@ class Image : public Graphic {
   }
 
   Ref<Sprite> sprite;
+  // Shown instead of `sprite` while set (sprite-swap transitions use it); not scene data.
+  Ref<Sprite> overrideSprite;
+  // What is drawn: the override sprite when set, else the sprite.
+  const Sprite* activeSprite() const { return overrideSprite ? overrideSprite.get() : sprite.get(); }
 
   // The sprite's size in pixels: its texture's texels, or its size in world units times kPixelsPerUnit; (0, 0)
   // without a sprite.

@@ -85,6 +85,7 @@ void PointerInput::ProcessPointer(EventSystem& eventSystem, Pointer& pointer, Ve
   EnterAndExit(pointer, target);
   // An enter handler may have destroyed the event system.
   if (pressed && alive) Press(eventSystem, pointer, target);
+  if (down && !pressed && alive) Drag(eventSystem, pointer);
   if (released) Release(pointer, target);
 }
 
@@ -133,6 +134,30 @@ void PointerInput::Press(EventSystem& eventSystem, Pointer& pointer, GameObject*
   data.clickTime = now;
   data.pointerPress = handler;
   data.rawPointerPress = pressedOn;
+  data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(pressedOn.get());
+  data.dragging = false;
+}
+
+void PointerInput::Drag(EventSystem& eventSystem, Pointer& pointer) {
+  PointerEventData& data = pointer.data;
+  GameObject* dragged = data.pointerDrag.get();
+  if (!dragged) return;
+  if (!data.dragging) {
+    const float threshold = static_cast<float>(eventSystem.pixelDragThreshold);
+    if ((data.position - data.pressPosition).sqrMagnitude() < threshold * threshold) return;
+    data.dragging = true;
+    ExecuteEvents::Execute<IBeginDragHandler>(dragged, data, &IBeginDragHandler::OnBeginDrag);
+    // The drag belongs to another object than the press: the press ends here, without a click.
+    if (GameObject* pressed = data.pointerPress.get(); pressed && pressed != data.pointerDrag.get()) {
+      ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
+      data.eligibleForClick = false;
+      data.pointerPress = nullptr;
+      data.rawPointerPress = nullptr;
+    }
+  }
+  if (GameObject* still = data.pointerDrag.get(); still && !data.delta.ExactlyEquals(Vector2())) {
+    ExecuteEvents::Execute<IDragHandler>(still, data, &IDragHandler::OnDrag);
+  }
 }
 
 void PointerInput::Release(Pointer& pointer, GameObject* target) {
@@ -145,9 +170,14 @@ void PointerInput::Release(Pointer& pointer, GameObject* target) {
   if (GameObject* pressed = data.pointerPress.get(); pressed && pressed == clickHandler && data.eligibleForClick) {
     ExecuteEvents::Execute<IPointerClickHandler>(pressed, data, &IPointerClickHandler::OnPointerClick);
   }
+  if (GameObject* dragged = data.pointerDrag.get(); dragged && data.dragging) {
+    ExecuteEvents::Execute<IEndDragHandler>(dragged, data, &IEndDragHandler::OnEndDrag);
+  }
   data.eligibleForClick = false;
   data.pointerPress = nullptr;
   data.rawPointerPress = nullptr;
+  data.pointerDrag = nullptr;
+  data.dragging = false;
 }
 
 }  // namespace eng

@@ -40,6 +40,7 @@ class PointerInput {
   void EnterAndExit(Pointer& pointer, GameObject* entered);
   void Press(EventSystem& eventSystem, Pointer& pointer, GameObject* target);
   void Release(Pointer& pointer, GameObject* target);
+  void Drag(EventSystem& eventSystem, Pointer& pointer);
 
   UISystem* system_;
   std::map<int, Pointer> pointers_;

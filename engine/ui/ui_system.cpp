@@ -200,7 +200,8 @@ void UISystem::RunPass(CanvasPass& pass) {
 void UISystem::DrawGraphic(CanvasPass& pass, Graphic& graphic, const RectTransform& rect, float alpha,
                            bool interactable, bool blocks) {
   const Transform* canvasTransform = pass.canvas->transform();
-  const Color color(graphic.color.r, graphic.color.g, graphic.color.b, graphic.color.a * alpha);
+  const Color tinted = graphic.color * graphic.tint_;
+  const Color color(tinted.r, tinted.g, tinted.b, tinted.a * alpha);
   const std::uint64_t placement = graphic.transform()->placementVersionBelow(canvasTransform);
   const int width = Screen::width();
   const int height = Screen::height();

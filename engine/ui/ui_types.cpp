@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace eng {
@@ -24,6 +26,10 @@ void RegisterUITypes() {
                                  {TextAnchor::LowerCenter, "LowerCenter"},
                                  {TextAnchor::LowerRight, "LowerRight"}});
   RegisterEnumNames<HorizontalWrapMode>({{HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"}});
+  RegisterEnumNames<SelectableTransition>({{SelectableTransition::None, "None"},
+                                           {SelectableTransition::ColorTint, "ColorTint"},
+                                           {SelectableTransition::SpriteSwap, "SpriteSwap"},
+                                           {SelectableTransition::Animation, "Animation"}});
   ComponentRegistry::Register<RectTransform>("RectTransform");
   ComponentRegistry::Register<Canvas>("Canvas");
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
@@ -33,6 +39,8 @@ void RegisterUITypes() {
   ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   ComponentRegistry::Register<EventSystem>("EventSystem");
+  ComponentRegistry::Register<Selectable>("Selectable");
+  ComponentRegistry::Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace eng

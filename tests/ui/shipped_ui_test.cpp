@@ -7,29 +7,21 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "support/headless_fixture.h"
 #include "ui/fade/fade_effect_ui.h"
 #include "ui/fade/fade_manager.h"
 #include "ui/manager/ui_manager.h"
+#include "ui/shipped_ui_fixture.h"
 
 namespace {
 
 using GameLib::UIManager;
 using GameLib::UIType;
 
-class ShippedUI : public testsupport::HeadlessTest {
+class ShippedUI : public uitest::ShippedUITest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    eng::Screen::SetSize(800, 600);
-    ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
-    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 10));
-  }
-  static UIManager& ui() { return *UIManager::Instance(); }
   static float Alpha(const UI::FadeEffectUI* overlay) { return overlay->GetComponent<eng::Image>()->color.a; }
   std::vector<std::string> HitsAtTheCentre() const {
     eng::PointerEventData data;

@@ -98,4 +98,45 @@ TEST_F(LayoutGroups, ColumnSizesLabelsFromTheirTextAndRebuildsOnlyOnChange) {
   EXPECT_EQ(top(labels[2]), 600 - 2 * line) << "inactive children take no room";
 }
 
+// Two columns side by side in a row: rebuilding one column's rectangle lays it out at once, before any layout
+// pass, and leaves the other column as it was until the pass.
+class ForcedRebuild : public testsupport::HeadlessTest {
+ protected:
+  eng::RectTransform* Column(eng::RectTransform* row, const std::string& name) {
+    eng::RectTransform* column = eng::CreateUIObject(name, row);
+    column->SetSizeDelta({200, 300});
+    auto* group = column->gameObject()->AddComponent<eng::VerticalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    group->childForceExpandHeight = false;
+    Item(column);
+    return column;
+  }
+  static eng::RectTransform* Item(eng::RectTransform* column) {
+    eng::RectTransform* item = eng::CreateUIObject("item", column);
+    item->SetSizeDelta({100, 20});
+    return item;
+  }
+  static float Top(const eng::RectTransform* rect) { return rect->GetWorldCorners()[1].y; }
+};
+
+TEST_F(ForcedRebuild, LaysOutTheRectangleNowAndNothingBesideIt) {
+  eng::Canvas* canvas = ui_test::MakeCanvas(800, 600);
+  eng::RectTransform* row = ui_test::Place(eng::CreateUIObject("row", canvas->rectTransform()), {0, 0}, {400, 300});
+  row->gameObject()->AddComponent<eng::HorizontalLayoutGroup>()->childForceExpandHeight = false;
+  eng::RectTransform* left = Column(row, "left");
+  eng::RectTransform* right = Column(row, "right");
+  RunFrames(1);
+  eng::RectTransform* leftFirst = left->transform()->GetChild(0)->GetComponent<eng::RectTransform>();
+  eng::RectTransform* rightFirst = right->transform()->GetChild(0)->GetComponent<eng::RectTransform>();
+  ASSERT_EQ(Top(leftFirst), 300);
+
+  // A new item goes first in each column.
+  for (eng::RectTransform* column : {left, right}) Item(column)->transform()->SetSiblingIndex(0);
+  eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*left);
+  EXPECT_EQ(Top(leftFirst), 280) << "moved down under the new item at once";
+  EXPECT_EQ(Top(rightFirst), 300) << "the other column waits for the pass";
+  RunFrames(1);
+  EXPECT_EQ(Top(rightFirst), 280);
+}
+
 }  // namespace

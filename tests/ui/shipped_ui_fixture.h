@@ -1,0 +1,23 @@
+#pragma once
+// A headless engine on an 800 x 600 screen with the shipped start scene loaded and the root UI up.
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_loader.h"
+#include "support/headless_fixture.h"
+#include "ui/manager/ui_manager.h"
+
+namespace uitest {
+
+class ShippedUITest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    eng::Screen::SetSize(800, 600);
+    ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
+    ASSERT_TRUE(RunUntil([] { return GameLib::UIManager::Instance()->IsReady(); }, 10));
+  }
+  static GameLib::UIManager& ui() { return *GameLib::UIManager::Instance(); }
+};
+
+}  // namespace uitest
