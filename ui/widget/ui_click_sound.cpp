@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/reset_hooks.h"
+#include "ui/audio/audio_manager.h"
 
 namespace GameLib::UI {
 namespace {
@@ -22,7 +23,12 @@ void UIClickSound::SetPlayer(std::function<void()> player) { Player() = std::mov
 void UIClickSound::Play() {
   // A copy, so a player that replaces itself while playing stays alive for the call.
   const std::function<void()> player = Player();
-  if (player) player();
+  if (player) {
+    player();
+    return;
+  }
+  AudioNs::AudioManager* manager = AudioNs::AudioManager::Instance();
+  if (manager) manager->PlayPreset(AudioNs::AudioManager::AudioPreset::UIClick);
 }
 
 }  // namespace GameLib::UI

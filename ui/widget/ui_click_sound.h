@@ -1,16 +1,14 @@
 #pragma once
-// Where the UI's click sound is played from. The game's start-up installs the player: it plays the audio manager's
-// UIClick preset, making the manager on first use, so the first click brings the audio manager up. With no player
-// installed a click is silent. Buttons only ever call Play, so they do not depend on the audio code.
+// Where the UI's click sound is played from: the audio manager's UIClick preset, making the manager on first use,
+// so the first click brings the audio manager up. Tests put a player of their own in its place.
 #include <functional>
 
 namespace GameLib::UI {
 
 class UIClickSound {
  public:
-  // Replaces the player; an empty function removes it.
+  // Replaces the audio manager as the player; an empty function restores it.
   static void SetPlayer(std::function<void()> player);
-  // Plays the click through the installed player, if any.
   static void Play();
 };
 

@@ -18,6 +18,7 @@
 #include "engine/scene/asset_loader.h"
 #include "support/headless_fixture.h"
 #include "ui/audio/audio_event.h"
+#include "ui/widget/button_element.h"
 
 namespace {
 
@@ -235,6 +236,23 @@ TEST_F(AudioManagerTest, MusicSwitchesOncePerChangeAndNoneSilencesIt) {
   manager.SetBGM(BGM::None);
   EXPECT_TRUE(Recorder().playing().empty());
   EXPECT_EQ(manager.CurrentBGM, BGM::None);
+}
+
+TEST_F(AudioManagerTest, AButtonClickPlaysTheClickPreset) {
+  Start();
+  auto* button = eng::GameObject::Create("button")->AddComponent<GameLib::UI::ButtonElement>();
+  button->Click();
+  EXPECT_EQ(Recorder().started(), (std::vector<std::string>{"UIClick"}));
+  button->defaultClickAudio = false;
+  button->Click();
+  EXPECT_EQ(Recorder().started().size(), 1u) << "no sound without defaultClickAudio";
+}
+
+TEST_F(AudioManagerTest, TheFirstClickBringsAnAudioManagerUp) {
+  eng::GameObject::Create("button")->AddComponent<GameLib::UI::ButtonElement>()->Click();
+  EXPECT_NE(world().Find("SingletonMono.AudioManager"), nullptr) << "made on the spot";
+  EXPECT_TRUE(Recorder().started().empty()) << "a manager made on the spot has no sources";
+  EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace
