@@ -1,0 +1,30 @@
+#include "flow/flow_types.h"
+
+#include "engine/core/method_registry.h"
+#include "engine/scene/component_registry.h"
+#include "flow/game_manager.h"
+#include "flow/level/check_point.h"
+#include "flow/level/level_cut.h"
+#include "flow/level/level_flag.h"
+#include "flow/level/level_stage_director.h"
+#include "flow/objects/dead_zone.h"
+#include "flow/objects/draw_box_collider.h"
+#include "flow/objects/trigger_last.h"
+#include "flow/objects/unidir_platform.h"
+
+void RegisterFlowTypes() {
+  using eng::ComponentRegistry;
+  ComponentRegistry::Register<GameManager>("GameManager");
+  ComponentRegistry::Register<LevelNs::LevelStageDirector>("LevelStageDirector");
+  ComponentRegistry::Register<LevelNs::LevelCut>("LevelCut");
+  ComponentRegistry::Register<LevelNs::CheckPoint>("CheckPoint");
+  ComponentRegistry::Register<LevelNs::LevelFlag>("LevelFlag");
+  ComponentRegistry::Register<DeadZone>("DeadZone");
+  ComponentRegistry::Register<UnidirPlatform>("UnidirPlatform");
+  ComponentRegistry::Register<TriggerLast>("TriggerLast");
+  ComponentRegistry::Register<DrawBoxCollider>("DrawBoxCollider");
+  // The result and end screens' buttons.
+  using eng::MethodRegistry;
+  MethodRegistry::Register<GameManager>("ReturnToTitle", &GameManager::ReturnToTitle);
+  MethodRegistry::Register<LevelNs::LevelStageDirector>("ResetLevel", &LevelNs::LevelStageDirector::ResetLevel);
+}

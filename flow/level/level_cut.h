@@ -1,0 +1,41 @@
+#pragma once
+// One section of a level: the player entering its region makes it the director's current cut, which shows the
+// cut's objects (and, through the camera rig, its camera).
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
+#include "flow/level/check_point.h"
+
+namespace LevelNs {
+
+class LevelCut : public eng::Behaviour {
+ public:
+  eng::Ref<eng::Collider2D> enterRegion;
+  // Active only while the cut is current.
+  std::vector<eng::Ref<eng::GameObject>> enterActiveGo;
+  std::vector<eng::Ref<CheckPoint>> checkPoints;
+
+  template <class V>
+  void Visit(V& v) {
+    v("enterRegion", enterRegion);
+    v("enterActiveGo", enterActiveGo);
+    v("checkPoints", checkPoints);
+  }
+
+  // Shows the cut's objects (in array order) or hides them.
+  void SetShown(bool shown);
+  // In the next per-frame pass, hides and shows the cut's objects again, so each runs its disable and enable
+  // behaviour once. Nothing happens when the cut is gone by then.
+  void ResetLevel();
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnRegionEnter(eng::Collider2D* other);
+};
+
+}  // namespace LevelNs
