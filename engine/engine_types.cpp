@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/asset_kinds.h"
+#include "engine/camera/camera_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
   RegisterAssetKinds();
   RegisterTweenTypes();
   RegisterUITypes();
+  RegisterCameraTypes();
 }
 
 }  // namespace eng

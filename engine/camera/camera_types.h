@@ -1,0 +1,5 @@
+#pragma once
+namespace eng {
+// Registers the virtual camera, the brain and the camera stage names with scene data.
+void RegisterCameraTypes();
+}  // namespace eng
