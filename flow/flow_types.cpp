@@ -2,6 +2,8 @@
 
 #include "engine/core/method_registry.h"
 #include "engine/scene/component_registry.h"
+#include "engine/core/type_names.h"
+#include "flow/camera/lock_camera.h"
 #include "flow/game_manager.h"
 #include "flow/level/check_point.h"
 #include "flow/level/level_cut.h"
@@ -23,6 +25,9 @@ void RegisterFlowTypes() {
   ComponentRegistry::Register<UnidirPlatform>("UnidirPlatform");
   ComponentRegistry::Register<TriggerLast>("TriggerLast");
   ComponentRegistry::Register<DrawBoxCollider>("DrawBoxCollider");
+  ComponentRegistry::Register<CameraNs::LockCamera>("LockCamera");
+  using CameraNs::LockType;
+  eng::RegisterEnumNames<LockType>({{LockType::X, "X"}, {LockType::Y, "Y"}, {LockType::Z, "Z"}});
   // The result and end screens' buttons.
   using eng::MethodRegistry;
   MethodRegistry::Register<GameManager>("ReturnToTitle", &GameManager::ReturnToTitle);

@@ -5,11 +5,14 @@
 
 #include "core/module/i_module.h"
 #include "core/singleton/singleton_mono.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
 class GameManager : public SingletonMono<GameManager> {
  public:
+  // The camera rig's brain on the main camera, set in the scene; the code does not read it.
+  eng::Ref<eng::CameraBrain> CameraBrain;
   // The modules loaded at start-up, in load order; filled by the start-up routine.
   std::vector<GameLib::IModule*> initialModules;
   // Set in the scene: open the start menu at the end of start-up.
@@ -17,6 +20,7 @@ class GameManager : public SingletonMono<GameManager> {
 
   template <class V>
   void Visit(V& v) {
+    v("CameraBrain", CameraBrain);
     v("popUI", popUI);
   }
 

@@ -9,6 +9,11 @@
 namespace LevelNs {
 
 void LevelCut::SetShown(bool shown) {
+  if (cutCamera) cutCamera->gameObject()->SetActive(shown);
+  SetObjectsShown(shown);
+}
+
+void LevelCut::SetObjectsShown(bool shown) {
   for (const eng::Ref<eng::GameObject>& object : enterActiveGo) {
     if (object) object->SetActive(shown);
   }
@@ -18,10 +23,10 @@ void LevelCut::ResetLevel() {
   const eng::Ref<LevelCut> self(this);
   auto runner = std::make_shared<GameLib::Sequence::SequenceRunner>();
   runner->Add([self] {
-    if (self) self->SetShown(false);
+    if (self) self->SetObjectsShown(false);
   });
   runner->Add([self] {
-    if (self) self->SetShown(true);
+    if (self) self->SetObjectsShown(true);
   });
   runner->Start();
 }

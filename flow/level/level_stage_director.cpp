@@ -146,7 +146,10 @@ void LevelStageDirector::EnterCut(LevelCut* cut) {
   if (cut == currentCut.get()) return;
   ExitCut();
   currentCut = cut;
-  if (cut) cut->SetShown(true);
+  if (!cut) return;
+  PlayerController* player = PlayerController::Instance();
+  if (player && cut->cutCamera) cut->cutCamera->follow = player->transform();
+  cut->SetShown(true);
 }
 
 void LevelStageDirector::EnterCut(std::int32_t index) {

@@ -21,6 +21,8 @@ void FlowTest::SetUp() {
   UITest::SetUp();
   RegisterFlowTypes();
   fadeDuration = 0.2f;
+  brain = camera->AddComponent<eng::CameraBrain>();
+  brain->blendDuration = 0.0f;
 }
 
 void FlowTest::StartArchive() {
@@ -92,7 +94,15 @@ Cut FlowTest::BuildCut(const std::string& name, eng::Transform* parent, float ce
   shown->AddComponent<ShowRecorder>();
   cut.shown.push_back(shown);
 
+  eng::GameObject* camera = eng::GameObject::Create(name + ".cam");
+  camera->transform()->SetParent(object->transform(), false);
+  camera->transform()->SetPosition(eng::Vector3(centreX, 3.0f, -10.0f));
+  camera->SetActive(false);
+  cut.camera = camera->AddComponent<eng::VirtualCamera>();
+  camera->AddComponent<ShowRecorder>();
+
   cut.cut = object->AddComponent<LevelNs::LevelCut>();
+  cut.cut->cutCamera = cut.camera;
   cut.cut->enterRegion = cut.region;
   cut.cut->enterActiveGo = {shown};
   for (LevelNs::CheckPoint* point : cut.checkPoints) cut.cut->checkPoints.emplace_back(point);

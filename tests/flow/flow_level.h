@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ClientArchive.pb.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/component.h"
 #include "engine/physics/box_collider2d.h"
 #include "flow/level/check_point.h"
@@ -29,13 +31,15 @@ class ShowRecorder : public eng::Behaviour {
 
 struct Cut {
   LevelNs::LevelCut* cut = nullptr;
+  eng::VirtualCamera* camera = nullptr;  // "<cut>.cam", inactive at first
   eng::BoxCollider2D* region = nullptr;
   std::vector<LevelNs::CheckPoint*> checkPoints;
   std::vector<eng::GameObject*> shown;
 };
 
 // Ground top at y = 0. Cut "A" spans x in [-10, 10] with checkpoints at x = -5 and 5; cut "B" spans [10, 30] with
-// a checkpoint at x = 15. Each cut shows one object, "A.go" or "B.go", inactive at first.
+// a checkpoint at x = 15. Each cut shows its camera and one object, "A.go" or "B.go", inactive at first. The main
+// camera carries the camera rig's brain, cutting at once.
 struct CodeLevel {
   eng::GameObject* root = nullptr;
   LevelNs::LevelStageDirector* director = nullptr;
@@ -47,6 +51,8 @@ inline constexpr float kStartX = -5.0f;
 class FlowTest : public uitest::UITest {
  protected:
   void SetUp() override;
+
+  eng::CameraBrain* brain = nullptr;
 
   // Level assets "test/level<i>" (a director only) with a row each in the level table, then the archive, the
   // tables and the UI module, as start-up brings them up.

@@ -108,11 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- cuts
 
-TEST_F(LevelDirectorTest, EnteringACutRegionSwitchesTheShownObjectsOldFirst) {
+TEST_F(LevelDirectorTest, EnteringACutRegionSwitchesCameraAndObjectsOldFirst) {
   CodeLevel level = BuildCodeLevel();
   playertest::PlayerParts player = SpawnPlayer({-8.0f, playertest::kStandY});
   EXPECT_EQ(level.director->currentCut.get(), level.a.cut) << "the player stands in cut A";
   EXPECT_TRUE(level.a.shown[0]->activeSelf());
+  EXPECT_EQ(level.a.camera->follow.get(), player.object->transform());
+  EXPECT_EQ(brain->liveCamera(), level.a.camera);
   uitest::trace.clear();
 
   level.director->EnterCut(level.a.cut);
@@ -120,12 +122,17 @@ TEST_F(LevelDirectorTest, EnteringACutRegionSwitchesTheShownObjectsOldFirst) {
 
   Teleport(player, {20.0f, playertest::kStandY});
   EXPECT_EQ(level.director->currentCut.get(), level.b.cut);
-  EXPECT_EQ(uitest::WithoutFrames(), (Trace{"A.go off", "B.go on"}));
+  EXPECT_EQ(uitest::WithoutFrames(), (Trace{"A.cam off", "A.go off", "B.cam on", "B.go on"}));
   EXPECT_FALSE(level.a.shown[0]->activeSelf());
+  EXPECT_EQ(level.b.camera->follow.get(), player.object->transform());
+  EXPECT_EQ(brain->liveCamera(), level.b.camera);
+  const eng::Vector3 shown = brain->transform()->position();
+  EXPECT_FLOAT_EQ(shown.x, player.object->transform()->position().x) << "the main camera follows the player";
 
   level.director->ExitCut();
   EXPECT_EQ(level.director->currentCut.get(), nullptr);
   EXPECT_FALSE(level.b.shown[0]->activeSelf());
+  EXPECT_FALSE(level.b.camera->gameObject()->activeSelf());
 }
 
 TEST_F(LevelDirectorTest, ARespawnRestartsTheCurrentCutsObjectsOnceInTheNextPass) {
