@@ -1,6 +1,7 @@
 #include "flow/flow_level.h"
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -143,21 +144,13 @@ void FlowTest::WriteSavedLevelArchive(const ArchiveNs::LevelArchive& archive) co
   eng::Files::ReplaceAllBytes(dataFolder() / "UserSave", bytes);
 }
 
-std::string FlowTest::SavedPayload(const std::string& key) const {
+std::optional<std::string> FlowTest::SavedPayload(const std::string& key) const {
   const std::filesystem::path file = dataFolder() / "UserSave";
-  if (!std::filesystem::exists(file)) return {};
-  const auto read = ArchiveNs::ReadArchiveContainer(eng::Files::ReadAllBytes(file));
-  for (const auto& entry : read.entries) {
+  if (!std::filesystem::exists(file)) return std::nullopt;
+  for (const auto& entry : ArchiveNs::ReadArchiveContainer(eng::Files::ReadAllBytes(file)).entries) {
     if (entry.key == key) return entry.payload;
   }
-  return {};
-}
-
-bool FlowTest::HasSaved(const std::string& key) const {
-  const std::filesystem::path file = dataFolder() / "UserSave";
-  if (!std::filesystem::exists(file)) return false;
-  const auto read = ArchiveNs::ReadArchiveContainer(eng::Files::ReadAllBytes(file));
-  return std::any_of(read.entries.begin(), read.entries.end(), [&](const auto& e) { return e.key == key; });
+  return std::nullopt;
 }
 
 int FlowTest::LoadsOf(UIType type) const {

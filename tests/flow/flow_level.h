@@ -73,10 +73,10 @@ class FlowTest : public uitest::UITest {
   // The saved message of the type read straight from the save file; nullopt when the file has none.
   template <class M>
   std::optional<M> SavedMessage() const {
-    const std::string payload = SavedPayload(M::descriptor()->full_name());
-    if (payload.empty() && !HasSaved(M::descriptor()->full_name())) return std::nullopt;
+    const std::optional<std::string> payload = SavedPayload(M::descriptor()->full_name());
+    if (!payload) return std::nullopt;
     M message;
-    EXPECT_TRUE(message.ParseFromString(payload));
+    EXPECT_TRUE(message.ParseFromString(*payload));
     return message;
   }
   // The archive holds this stored value before start-up reads it.
@@ -85,8 +85,7 @@ class FlowTest : public uitest::UITest {
   int LoadsOf(UIType type) const;
 
  private:
-  std::string SavedPayload(const std::string& key) const;
-  bool HasSaved(const std::string& key) const;
+  std::optional<std::string> SavedPayload(const std::string& key) const;
   Cut BuildCut(const std::string& name, eng::Transform* parent, float centreX, std::vector<float> checkPointXs);
 };
 
