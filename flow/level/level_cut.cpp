@@ -1,6 +1,5 @@
 #include "flow/level/level_cut.h"
 
-#include "core/relay/mono_probe.h"
 #include "core/sequence/sequence_runner.h"
 #include "flow/level/current_director.h"
 #include "flow/level/level_stage_director.h"
@@ -36,6 +35,11 @@ void LevelCut::Start() {
   auto* probe = region->GetComponent<GameLib::MonoProbe>();
   if (!probe) probe = region->AddComponent<GameLib::MonoProbe>();
   probe->TriggerEnterEvent += eng::Delegate<eng::Collider2D*>::Bind(this, &LevelCut::OnRegionEnter);
+  probe_ = probe;
+}
+
+void LevelCut::OnDestroy() {
+  if (probe_) probe_->TriggerEnterEvent -= eng::Delegate<eng::Collider2D*>::Bind(this, &LevelCut::OnRegionEnter);
 }
 
 void LevelCut::OnRegionEnter(eng::Collider2D* other) {

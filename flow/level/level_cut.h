@@ -3,6 +3,7 @@
 // cut's objects (and, through the camera rig, its camera).
 #include <vector>
 
+#include "core/relay/mono_probe.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -39,9 +40,13 @@ class LevelCut : public eng::Behaviour {
 
  protected:
   void Start() override;
+  // The region's probe outlives a cut destroyed alone: the subscription goes with the cut.
+  void OnDestroy() override;
 
  private:
   void OnRegionEnter(eng::Collider2D* other);
+
+  eng::Ref<GameLib::MonoProbe> probe_;
 };
 
 }  // namespace LevelNs

@@ -301,13 +301,18 @@ TEST_F(LevelDirectorTest, ARespawnWhosePlayerIsGoneDoesNothing) {
 
 TEST_F(LevelDirectorTest, ACutResetWhoseCutIsGoneDoesNothing) {
   CodeLevel level = BuildCodeLevel();
-  SpawnPlayer({-8.0f, playertest::kStandY});
+  playertest::PlayerParts player = SpawnPlayer({-8.0f, playertest::kStandY});
   uitest::trace.clear();
   level.a.cut->ResetLevel();
   eng::DestroyImmediate(level.a.cut);
   RunFrames(2);
   EXPECT_TRUE(uitest::trace.empty());
   EXPECT_TRUE(level.a.shown[0]->activeSelf());
+
+  // Its region stays: entering it again reaches no cut.
+  Teleport(player, {20.0f, playertest::kStandY});
+  Teleport(player, {-8.0f, playertest::kStandY});
+  EXPECT_EQ(level.director->currentCut.get(), level.b.cut);
   EXPECT_TRUE(Errors().empty());
 }
 
