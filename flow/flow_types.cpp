@@ -1,8 +1,7 @@
 #include "flow/flow_types.h"
 
-#include "engine/core/method_registry.h"
-#include "engine/scene/component_registry.h"
 #include "engine/core/type_names.h"
+#include "engine/scene/component_registry.h"
 #include "flow/camera/lock_camera.h"
 #include "flow/game_manager.h"
 #include "flow/level/check_point.h"
@@ -28,8 +27,4 @@ void RegisterFlowTypes() {
   ComponentRegistry::Register<CameraNs::LockCamera>("LockCamera");
   using CameraNs::LockType;
   eng::RegisterEnumNames<LockType>({{LockType::X, "X"}, {LockType::Y, "Y"}, {LockType::Z, "Z"}});
-  // The result and end screens' buttons.
-  using eng::MethodRegistry;
-  MethodRegistry::Register<GameManager>("ReturnToTitle", &GameManager::ReturnToTitle);
-  MethodRegistry::Register<LevelNs::LevelStageDirector>("ResetLevel", &LevelNs::LevelStageDirector::ResetLevel);
 }

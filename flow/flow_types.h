@@ -1,3 +1,3 @@
 #pragma once
-// Registers the game flow's scene components and the methods the screens' buttons call.
+// Registers the game flow's scene components and enum member names.
 void RegisterFlowTypes();
