@@ -266,6 +266,8 @@ TEST_F(LevelDirectorTest, AnEntryWhoseFadeWasRefusedAsksAgainOnceTheOtherFadeHas
   ASSERT_EQ(fadeState(), UI::FadeState::FaddingOut);
 
   LevelStageDirector::EnterLevel(0);
+  RunFrames(1);
+  EXPECT_TRUE(Logged("already fadding")) << "the entry's own fade was refused";
   ASSERT_TRUE(RunUntil([&] { return FlowSettled(); }, 400)) << "the entry never waits for ever";
   ASSERT_NE(LevelStageDirector::Current(), nullptr);
   EXPECT_EQ(LevelStageDirector::Current()->name(), "Level0");
