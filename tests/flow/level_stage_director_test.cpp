@@ -166,11 +166,11 @@ TEST_F(LevelDirectorTest, ADeathWithNoCurrentCutRespawnsWithoutResettingACut) {
 
 TEST_F(LevelDirectorTest, ASecondDirectorEnabledWhileOneIsCurrentDestroysItself) {
   CodeLevel level = BuildCodeLevel();
-  eng::GameObject* other = eng::GameObject::Create("Other level");
+  const eng::Ref<eng::GameObject> other(eng::GameObject::Create("Other level"));
   other->AddComponent<LevelStageDirector>();
   EXPECT_EQ(LevelStageDirector::Current(), level.director);
   RunFrames(1);
-  EXPECT_FALSE(eng::Ref<eng::GameObject>(other)) << "destroyed at the end of the frame";
+  EXPECT_FALSE(other) << "destroyed at the end of the frame";
   level.root->SetActive(false);
   EXPECT_EQ(LevelStageDirector::Current(), nullptr);
 }
