@@ -1,6 +1,7 @@
 #include "flow/level/level_stage_director.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "ClientArchive.pb.h"
@@ -136,10 +137,12 @@ void LevelStageDirector::Respawn(bool returnToStart) {
 void LevelStageDirector::Win() {
   auto archive = std::make_shared<ArchiveNs::LevelArchive>();
   ArchiveNs::ArchiveManager::LoadData(archive);
-  const std::int32_t next = LevelIndex() + 1;
+  // A table row may carry the largest level number: there is no next level then, and the unlock saturates.
+  const bool hasNext = LevelIndex() < std::numeric_limits<std::int32_t>::max();
+  const std::int32_t next = hasNext ? LevelIndex() + 1 : LevelIndex();
   archive->set_unlocklevelindex(std::max(archive->unlocklevelindex(), next));
   ArchiveNs::ArchiveManager::SaveData(archive);
-  UIManager::Instance()->LoadUI(LevelRow(next) ? UIType::LevelResultUI : UIType::EndUI);
+  UIManager::Instance()->LoadUI(hasNext && LevelRow(next) ? UIType::LevelResultUI : UIType::EndUI);
 }
 
 void LevelStageDirector::EnterCut(LevelCut* cut) {

@@ -37,9 +37,9 @@ void FlowTest::StartArchive() {
   ArchiveManager::LoadUserArchive();
 }
 
-void FlowTest::WriteLevelAssets(int levelCount) {
+void FlowTest::WriteLevelAssets(const std::vector<std::int32_t>& levels) {
   nlohmann::json rows = nlohmann::json::array();
-  for (int i = 0; i < levelCount; ++i) {
+  for (const std::int32_t i : levels) {
     const std::string address = "test/level" + std::to_string(i);
     const nlohmann::json level = {{"id", 1},
                                   {"name", "Level" + std::to_string(i)},
@@ -52,8 +52,8 @@ void FlowTest::WriteLevelAssets(int levelCount) {
   WriteAsset("Resources/GameDatas/levelconfigs.json", rows.dump());
 }
 
-void FlowTest::BringUpWithLevels(int levelCount) {
-  WriteLevelAssets(levelCount);
+void FlowTest::BringUpWithLevels(const std::vector<std::int32_t>& levels) {
+  WriteLevelAssets(levels);
   StartArchive();
   ASSERT_NO_FATAL_FAILURE(LoadModule(*GameLib::TablesModule::Instance()));
   ASSERT_NO_FATAL_FAILURE(LoadModule(ui()));

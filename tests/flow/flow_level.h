@@ -54,11 +54,11 @@ class FlowTest : public uitest::UITest {
 
   eng::CameraBrain* brain = nullptr;
 
-  // Level assets "test/level<i>" (a director only) with a row each in the level table, then the archive, the
-  // tables and the UI module, as start-up brings them up.
-  void BringUpWithLevels(int levelCount);
+  // Level assets "test/level<n>" named "Level<n>" (a director only) with a row each in the level table, then the
+  // archive, the tables and the UI module, as start-up brings them up.
+  void BringUpWithLevels(const std::vector<std::int32_t>& levels);
   // The UI assets and the levels with their table, written and not loaded.
-  void WriteLevelAssets(int levelCount);
+  void WriteLevelAssets(const std::vector<std::int32_t>& levels);
   // The archive read from the save file as a fresh start would.
   static void StartArchive();
   // Enters the level and runs frames until the entry and its fade are over.

@@ -21,7 +21,7 @@ class GameStartUp : public FlowTest, public ::testing::WithParamInterface<bool> 
  protected:
   // The start scene's game manager, brought up over the assets as written.
   GameManager* StartGame(bool popUI) {
-    WriteLevelAssets(1);
+    WriteLevelAssets({0});
     auto* manager = eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->popUI = popUI;
     return manager;

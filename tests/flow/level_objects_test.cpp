@@ -33,7 +33,7 @@ class LevelObjectsTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(BringUpWithLevels(2));
+    ASSERT_NO_FATAL_FAILURE(BringUpWithLevels({0, 1}));
     ListenToEvents();
   }
 };
@@ -173,7 +173,7 @@ struct NoDirectorCase {
 class NoDirector : public FlowTest, public ::testing::WithParamInterface<NoDirectorCase> {};
 
 TEST_P(NoDirector, ATouchIsLoggedAndDoesNothing) {
-  ASSERT_NO_FATAL_FAILURE(BringUpWithLevels(1));
+  ASSERT_NO_FATAL_FAILURE(BringUpWithLevels({0}));
   Box("Ground", {0.0f, -0.5f}, {40.0f, 1.0f}, false);
   GetParam().place();
   playertest::PlayerParts player = SpawnPlayer({10.0f, playertest::kStandY});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <vector>
 #include <string>
 
 #include "core/event/event_manager.h"
@@ -22,7 +24,7 @@ class LevelDirectorTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(BringUpWithLevels(2));
+    ASSERT_NO_FATAL_FAILURE(BringUpWithLevels({0, 1}));
     ListenToEvents();
   }
 };
@@ -179,11 +181,14 @@ TEST_F(LevelDirectorTest, ASecondDirectorEnabledWhileOneIsCurrentDestroysItself)
 
 struct WinCase {
   std::string name;
+  std::vector<std::int32_t> levels;
   std::int32_t level;
   std::int32_t storedUnlock;
   std::int32_t expectedUnlock;
   UIType screen;
 };
+
+constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
 class WinTable : public FlowTest, public ::testing::WithParamInterface<WinCase> {};
 
@@ -192,7 +197,7 @@ TEST_P(WinTable, SavesTheUnlockedLevelAndOpensTheScreen) {
   stored.set_unlocklevelindex(GetParam().storedUnlock);
   stored.set_currentcheckpoint(4);
   WriteSavedLevelArchive(stored);
-  ASSERT_NO_FATAL_FAILURE(BringUpWithLevels(2));
+  ASSERT_NO_FATAL_FAILURE(BringUpWithLevels(GetParam().levels));
   ListenToEvents();
   ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam().level));
   ASSERT_NE(LevelStageDirector::Current(), nullptr);
@@ -209,9 +214,11 @@ TEST_P(WinTable, SavesTheUnlockedLevelAndOpensTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinTable,
-                         ::testing::Values(WinCase{"FirstLevelUnlocksTheNext", 0, 0, 1, UIType::LevelResultUI},
-                                           WinCase{"LastLevelOpensTheEndScreen", 1, 1, 2, UIType::EndUI},
-                                           WinCase{"AnUnlockBeyondIsKept", 0, 5, 5, UIType::LevelResultUI}),
+                         ::testing::Values(WinCase{"FirstLevelUnlocksTheNext", {0, 1}, 0, 0, 1, UIType::LevelResultUI},
+                                           WinCase{"LastLevelOpensTheEndScreen", {0, 1}, 1, 1, 2, UIType::EndUI},
+                                           WinCase{"AnUnlockBeyondIsKept", {0, 1}, 0, 5, 5, UIType::LevelResultUI},
+                                           WinCase{"TheLargestLevelNumberSaturates", {0, kLargest}, kLargest, 0,
+                                                   kLargest, UIType::EndUI}),
                          testsupport::CaseName());
 
 // ---------------------------------------------------------------- entering levels
