@@ -2,6 +2,7 @@
 #include "core/core_types.h"
 #include "data/data_types.h"
 #include "engine/engine_types.h"
+#include "flow/flow_types.h"
 #include "input/input_types.h"
 #include "light/light_types.h"
 #include "player/player_types.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   GameLib::UI::RegisterUITypes();
   InputNs::RegisterInputTypes();
   RegisterPlayerTypes();
+  RegisterFlowTypes();
 }
 
 }  // namespace lumenfold

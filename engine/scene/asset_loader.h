@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 
@@ -20,6 +21,10 @@ namespace eng {
 
 class AssetLoader {
  public:
+  // The preferences key under which the loader's stored runtime data path is kept; the game deletes it at start so
+  // that a stale path from an earlier run is never used.
+  static constexpr std::string_view kRuntimeDataPathKey = "AssetLoaderRuntimeDataPath";
+
   // Reads one file into an asset; throws AssetError naming `fileName` (the path relative to the asset root).
   using FileLoader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file,
                                                            const std::string& fileName)>;

@@ -52,7 +52,7 @@ void PlayerLevelTest::SetUp() {
   slope->SetSharedMaterial(eng::PhysicsMaterial2D{1.0f, 0.0f});
 }
 
-PlayerParts PlayerLevelTest::SpawnPlayer(eng::Vector2 position, const std::function<void(PlayerParts&)>& adjust) {
+PlayerParts BuildPlayer(eng::Vector2 position, const std::function<void(PlayerParts&)>& adjust) {
   PlayerParts p;
   p.object = eng::GameObject::Create("Player");
   p.object->SetActive(false);

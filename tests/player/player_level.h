@@ -56,13 +56,17 @@ PlayerControllerAttributeConfig TestConfig();
 // (a wall on the left) is Left.
 std::vector<PlayerDetecter::ContactDirConfig> TestSectors();
 
+// A fully wired player, built inactive, then activated as a scene load does; `adjust` runs before activation.
+PlayerParts BuildPlayer(eng::Vector2 position, const std::function<void(PlayerParts&)>& adjust = {});
+
 // Builds the level once in SetUp; players are spawned by the tests.
 class PlayerLevelTest : public testsupport::HeadlessTest {
  protected:
   void SetUp() override;
 
-  // The player is built inactive, wired, then activated, as a scene load does. `adjust` runs before activation.
-  PlayerParts SpawnPlayer(eng::Vector2 position, const std::function<void(PlayerParts&)>& adjust = {});
+  PlayerParts SpawnPlayer(eng::Vector2 position, const std::function<void(PlayerParts&)>& adjust = {}) {
+    return BuildPlayer(position, adjust);
+  }
 
   // Frames until the predicate holds after a frame; the number of frames run, or -1 when maxFrames ran out.
   int FramesUntil(const std::function<bool()>& done, int maxFrames = 500);

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/core/files.h"
+#include "engine/core/preferences.h"
 #include "engine/core/reset_hooks.h"
 
 namespace testsupport {
@@ -16,6 +17,8 @@ void HeadlessTest::SetUp() {
   std::filesystem::remove_all(dataFolder_);
   std::filesystem::create_directories(dataFolder_);
   eng::Files::OverridePersistentDataPath(dataFolder_);
+  // The preferences store keeps what it read from the previous test's folder until told to forget it.
+  eng::PlayerPrefs::ResetForTests();
   eng::Log::SetEcho(false);
   eng::Log::SetSink([this](const eng::LogRecord& record) { logs_.push_back(record); });
   eng::RunResetHooks();

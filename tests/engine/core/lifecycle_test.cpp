@@ -250,4 +250,20 @@ TEST_F(Lifecycle, QuitIsRequestedThroughTheApplication) {
   EXPECT_TRUE(engine().quitRequested());
 }
 
+// Quitting is at once for the game: the loop sees the request after this frame, and the engine then goes without
+// calling a single disable or destroy hook, so nothing gets a chance to save or clean up.
+TEST_F(Lifecycle, QuitFromAHookEndsTheRunWithoutFurtherHooks) {
+  trace.clear();
+  {
+    eng::Engine quitting;
+    auto* recorder = GameObject::Create("quitter")->AddComponent<Recorder>();
+    recorder->onUpdate = [] { eng::Application::Quit(); };
+    quitting.Step(0.02f);
+    EXPECT_TRUE(quitting.quitRequested());
+    EXPECT_FALSE(engine().quitRequested()) << "the request is the running engine's";
+    trace.clear();
+  }
+  EXPECT_TRUE(trace.empty()) << trace.front();
+}
+
 }  // namespace

@@ -77,6 +77,29 @@ TEST_F(ContactCallbacks, DisablingAColliderDeliversTheExitsAtOnce) {
   EXPECT_EQ(boxLog->Count("CollisionEnter"), 2) << "enabled again, it collides again";
 }
 
+// Every component on the trigger's object hears the contact, and a collider switched off inside the trigger and on
+// again enters anew (a respawned player re-enters the zone it stands in).
+TEST_F(ContactCallbacks, TriggerCallbacksReachEveryComponentAndAReenabledColliderEntersAgain) {
+  auto* zone = MakeStaticBox("zone", {0, 0}, {4, 4});
+  zone->SetIsTrigger(true);
+  auto* first = zone->gameObject()->AddComponent<ContactRecorder>();
+  auto* second = zone->gameObject()->AddComponent<ContactRecorder>();
+  auto* body = MakeDynamicBox("body", {0, 0}, {1, 1});
+  body->SetGravityScale(0);
+  RunFrames(2);
+  EXPECT_EQ(first->events, (Events{"TriggerEnter:body"}));
+  EXPECT_EQ(second->events, (Events{"TriggerEnter:body"}));
+
+  auto* collider = body->gameObject()->GetComponent<eng::BoxCollider2D>();
+  collider->SetEnabled(false);
+  RunFrames(2);
+  collider->SetEnabled(true);
+  RunFrames(2);
+  const Events expected = {"TriggerEnter:body", "TriggerExit:body", "TriggerEnter:body"};
+  EXPECT_EQ(first->events, expected);
+  EXPECT_EQ(second->events, expected);
+}
+
 TEST_F(ContactCallbacks, DeactivatingTheOtherObjectDeliversExitOnlyToTheActiveSide) {
   auto* ground = MakeStaticBox("ground", {0, 0}, {10, 1});
   auto* groundLog = ground->gameObject()->AddComponent<ContactRecorder>();

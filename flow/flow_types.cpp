@@ -1,0 +1,30 @@
+#include "flow/flow_types.h"
+
+#include "engine/core/type_names.h"
+#include "engine/scene/component_registry.h"
+#include "flow/camera/lock_camera.h"
+#include "flow/game_manager.h"
+#include "flow/level/check_point.h"
+#include "flow/level/level_cut.h"
+#include "flow/level/level_flag.h"
+#include "flow/level/level_stage_director.h"
+#include "flow/objects/dead_zone.h"
+#include "flow/objects/draw_box_collider.h"
+#include "flow/objects/trigger_last.h"
+#include "flow/objects/unidir_platform.h"
+
+void RegisterFlowTypes() {
+  using eng::ComponentRegistry;
+  ComponentRegistry::Register<GameManager>("GameManager");
+  ComponentRegistry::Register<LevelNs::LevelStageDirector>("LevelStageDirector");
+  ComponentRegistry::Register<LevelNs::LevelCut>("LevelCut");
+  ComponentRegistry::Register<LevelNs::CheckPoint>("CheckPoint");
+  ComponentRegistry::Register<LevelNs::LevelFlag>("LevelFlag");
+  ComponentRegistry::Register<DeadZone>("DeadZone");
+  ComponentRegistry::Register<UnidirPlatform>("UnidirPlatform");
+  ComponentRegistry::Register<TriggerLast>("TriggerLast");
+  ComponentRegistry::Register<DrawBoxCollider>("DrawBoxCollider");
+  ComponentRegistry::Register<CameraNs::LockCamera>("LockCamera");
+  using CameraNs::LockType;
+  eng::RegisterEnumNames<LockType>({{LockType::X, "X"}, {LockType::Y, "Y"}, {LockType::Z, "Z"}});
+}
