@@ -11,6 +11,7 @@
 #include "flow/level/level_flow_gate.h"
 #include "flow/level/level_stage_director.h"
 #include "input/input_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/manager/ui_manager.h"
 
 using GameLib::UIManager;
@@ -26,6 +27,8 @@ void GameManager::Start() {
 eng::Routine GameManager::InitFirst(eng::Ref<GameManager> self) {
   co_yield ArchiveNs::ArchiveManager::LoadManager();
   ArchiveNs::ArchiveManager::LoadUserArchive();
+  // The scene's audio manager woke before the file was read: only now are the stored volumes there to use.
+  AudioNs::AudioManager::ReloadSettings();
   std::vector<GameLib::IModule*> modules = {GameLib::TablesModule::Instance(), UIManager::Instance(),
                                             InputNs::InputManager::Instance()};
   if (self) self->initialModules = modules;

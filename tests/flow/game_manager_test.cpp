@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "flow/game_manager.h"
 #include "flow/level/level_flow_gate.h"
 #include "input/input_manager.h"
+#include "ClientArchive.pb.h"
+#include "data/archive/archive_manager.h"
+#include "engine/core/reset_hooks.h"
+#include "ui/audio/audio_manager.h"
 
 namespace flowtest {
 namespace {
@@ -55,6 +60,24 @@ TEST_P(GameStartUp, LoadsTheModulesInOrderAndOpensTheStartMenuOnlyWhenAsked) {
 
 INSTANTIATE_TEST_SUITE_P(StartMenuOption, GameStartUp, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Set" : "Cleared"; });
+
+TEST_F(GameStartUp, TheSceneAudioManagerTakesTheStoredVolumesOnceTheSaveFileIsRead) {
+  StartArchive();
+  auto settings = std::make_shared<ArchiveNs::GameSettings>();
+  settings->set_musicvolume(100);  // stored as 100 minus the volume: music muted
+  settings->set_effectvolume(60);
+  ASSERT_TRUE(ArchiveNs::ArchiveManager::SaveData(settings));
+  eng::RunResetHooks();  // a new run over the same data folder
+
+  auto* audio = eng::GameObject::Create("Audio")->AddComponent<AudioNs::AudioManager>();
+  using Volume = AudioNs::AudioManager::VolumeType;
+  EXPECT_EQ(audio->GetVolume(Volume::Music), 100) << "woken before the file is read";
+  StartGame(false);
+  ASSERT_TRUE(RunUntil([&] { return ModulesReady(); }, 100));
+  EXPECT_EQ(audio->GetVolume(Volume::Total), 100);
+  EXPECT_EQ(audio->GetVolume(Volume::Music), 0);
+  EXPECT_EQ(audio->GetVolume(Volume::Effect), 40);
+}
 
 TEST_F(GameStartUp, AStartMenuWithoutARowIsLoggedNotACrash) {
   screenAddresses.erase(UIType::StartMenuUI);
