@@ -1,0 +1,137 @@
+// Every shipped level entered through the level director as the hall enters it: it loads with no error, every
+// reference in its file resolves, the player stands at the first checkpoint inside the first cut, and the level's
+// own scripted run (kept in runs/) reaches its goal flag.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/physics/collider2d.h"
+#include "levels/shipped_level.h"
+#include "support/case_name.h"
+
+namespace leveltest {
+namespace {
+
+using GameLib::UIType;
+using LevelNs::LevelStageDirector;
+
+// The component types of each object of the file, by id.
+void CollectIds(const nlohmann::json& node, std::map<int, std::set<std::string>>& ids) {
+  std::set<std::string>& types = ids[node.at("id").get<int>()];
+  for (const nlohmann::json& component : node.at("components")) types.insert(component.at("type").get<std::string>());
+  if (node.contains("children")) {
+    for (const nlohmann::json& child : node["children"]) CollectIds(child, ids);
+  }
+}
+
+// Each "#id" or "#id:Type" that names no object, or no such component on it, and each address with no catalog entry.
+void CollectBroken(const nlohmann::json& value, const std::map<int, std::set<std::string>>& ids,
+                   const std::map<std::string, std::string>& catalog, std::vector<std::string>& broken) {
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    if (!text.empty() && text[0] == '#') {
+      const std::size_t colon = text.find(':');
+      const int id = std::stoi(text.substr(1, colon));
+      const auto it = ids.find(id);
+      if (it == ids.end() || (colon != std::string::npos && !it->second.count(text.substr(colon + 1)))) {
+        broken.push_back(text);
+      }
+    } else if (text.find('/') != std::string::npos && !catalog.count(text)) {
+      broken.push_back(text);
+    }
+  } else if (value.is_structured()) {
+    for (const nlohmann::json& item : value) CollectBroken(item, ids, catalog, broken);
+  }
+}
+
+const nlohmann::json* FindNamed(const nlohmann::json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (node.contains("children")) {
+    for (const nlohmann::json& child : node["children"]) {
+      if (const nlohmann::json* found = FindNamed(child, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+class ShippedLevel : public ShippedLevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevel, EntersWithNoErrorAndEveryReferenceResolves) {
+  const nlohmann::json file = LevelFile(GetParam());
+  ASSERT_FALSE(file.is_discarded());
+  std::map<int, std::set<std::string>> ids;
+  CollectIds(file, ids);
+  std::vector<std::string> broken;
+  CollectBroken(file, ids, catalog, broken);
+  EXPECT_TRUE(broken.empty()) << testing::PrintToString(broken);
+
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam()));
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+  LevelStageDirector* director = LevelStageDirector::Current();
+  ASSERT_NE(director, nullptr);
+  EXPECT_EQ(director->gameObject()->name(), "Level" + std::to_string(GetParam()));
+  ASSERT_GE(director->levelCuts.size(), 2u);
+  for (const eng::Ref<LevelNs::LevelCut>& cut : director->levelCuts) {
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->cutCamera) << cut->name();
+    EXPECT_TRUE(cut->enterRegion) << cut->name();
+    EXPECT_FALSE(cut->checkPoints.empty()) << cut->name();
+    EXPECT_EQ(cut->enterRegion->gameObject()->layer(), 2) << cut->name() << ": trigger volumes sit on layer 2";
+    // As written, before the level is entered: the camera and the shown objects start inactive.
+    const nlohmann::json* camera = FindNamed(file, cut->cutCamera->gameObject()->name());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->value("active", true)) << cut->name();
+    for (const eng::Ref<eng::GameObject>& shown : cut->enterActiveGo) {
+      ASSERT_TRUE(shown);
+      const nlohmann::json* node = FindNamed(file, shown->name());
+      ASSERT_NE(node, nullptr);
+      EXPECT_FALSE(node->value("active", true)) << shown->name();
+    }
+  }
+  EXPECT_TRUE(director->playerObject);
+}
+
+TEST_P(ShippedLevel, ThePlayerStandsAtTheFirstCheckpointInsideTheFirstCut) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam()));
+  LevelStageDirector* director = LevelStageDirector::Current();
+  ASSERT_NE(director, nullptr);
+  ASSERT_NE(player(), nullptr);
+  const LevelNs::CheckPoint* start = director->StartPoint();
+  ASSERT_NE(start, nullptr);
+  const eng::Vector3 at = player()->transform()->position();
+  const eng::Vector3 point = start->GetPoint()->position();
+  EXPECT_NEAR(at.x, point.x, 0.05f);
+  EXPECT_NEAR(at.y, point.y, 0.05f);
+  EXPECT_EQ(player()->CurrentState(), PlayerStateEnum::Idle) << "standing on the ground";
+  EXPECT_EQ(director->currentCut.get(), director->levelCuts.front().get()) << "inside the first cut's region";
+  EXPECT_TRUE(director->levelCuts.front()->cutCamera->gameObject()->activeSelf());
+  EXPECT_FALSE(director->levelCuts[1]->cutCamera->gameObject()->activeSelf());
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_P(ShippedLevel, ItsScriptedRunReachesTheGoalFlag) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam()));
+  const std::vector<RunStep> run = ReadRun(GetParam());
+  ASSERT_FALSE(run.empty());
+  const UIType won = GetParam() + 1 < kShippedLevelCount ? UIType::LevelResultUI : UIType::EndUI;
+  for (std::size_t i = 0; i < run.size() && LoadsOf(won) == 0; ++i) {
+    ASSERT_TRUE(Play(run[i])) << "step " << i;
+  }
+  const eng::Vector3 at = player()->transform()->position();
+  ASSERT_EQ(LoadsOf(won), 1) << "the run ended at (" << at.x << ", " << at.y << ")";
+  const auto archive = SavedMessage<ArchiveNs::LevelArchive>();
+  ASSERT_TRUE(archive.has_value());
+  EXPECT_EQ(archive->unlocklevelindex(), GetParam() + 1);
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(0, kShippedLevelCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace leveltest
