@@ -125,8 +125,29 @@ TEST_P(ShippedLevel, ItsScriptedRunReachesTheGoalFlag) {
   const auto archive = SavedMessage<ArchiveNs::LevelArchive>();
   ASSERT_TRUE(archive.has_value());
   EXPECT_EQ(archive->unlocklevelindex(), GetParam() + 1);
+  const bool carriesEarlyEnd = LevelFile(GetParam()).dump().find("\"TriggerLast\"") != std::string::npos;
+  EXPECT_EQ(LoadsOf(UIType::EndUIEarly), carriesEarlyEnd ? 1 : 0) << "the run passes the early-end trigger";
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
+
+// The levels whose wall only the light opens: the same run with the light keys left out stays short of the goal.
+class LightOpenedLevel : public ShippedLevel {};
+
+TEST_P(LightOpenedLevel, TheRunWithoutTheLightStaysShortOfTheGoal) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam()));
+  for (RunStep step : ReadRun(GetParam())) {
+    std::erase_if(step.keys, [](const std::string& key) { return key == "J" || key == "H"; });
+    ASSERT_TRUE(Play(step));
+  }
+  EXPECT_EQ(LoadsOf(UIType::LevelResultUI) + LoadsOf(UIType::EndUI), 0);
+  EXPECT_FALSE(SavedMessage<ArchiveNs::LevelArchive>().has_value()) << "nothing won, nothing saved";
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LightOpenedLevel, ::testing::Values(0, 1, 2, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(0, kShippedLevelCount),
                          [](const ::testing::TestParamInfo<int>& info) {
