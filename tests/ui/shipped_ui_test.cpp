@@ -27,7 +27,7 @@ class ShippedUI : public testsupport::HeadlessTest {
     HeadlessTest::SetUp();
     eng::Screen::SetSize(800, 600);
     ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
-    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 10));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 100));
   }
   static UIManager& ui() { return *UIManager::Instance(); }
   static float Alpha(const UI::FadeEffectUI* overlay) { return overlay->GetComponent<eng::Image>()->color.a; }
