@@ -144,7 +144,20 @@ TEST_P(LightOpenedLevel, TheRunWithoutTheLightStaysShortOfTheGoal) {
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LightOpenedLevel, ::testing::Values(0, 1, 2, 4),
+// In "Behind the Curtain" the curtain lets the player through but shades the wall: a light dropped before it opens
+// nothing.
+TEST_F(ShippedLevelTest, ALightDroppedBeforeTheCurtainLeavesTheWallClosed) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(3));
+  player()->transform()->SetPosition(eng::Vector2(23.5f, 0.5f));
+  for (const RunStep& step : std::vector<RunStep>{{{}, 20}, {{"J"}, 1}, {{}, 2}, {{"H"}, 1}, {{}, 5}, {{"D"}, 300}}) {
+    ASSERT_TRUE(Play(step));
+  }
+  EXPECT_LT(player()->transform()->position().x, 31.0f) << "held up at the wall's face";
+  EXPECT_EQ(LoadsOf(UIType::LevelResultUI), 0);
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LightOpenedLevel, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Level" + std::to_string(info.param);
                          });
