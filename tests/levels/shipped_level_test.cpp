@@ -157,6 +157,23 @@ TEST_F(ShippedLevelTest, ALightDroppedBeforeTheCurtainLeavesTheWallClosed) {
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
+// The one-way ledge of "First Light" (x from -4 to -1, its top at y = 2): jumped through from below, landed on from
+// above.
+TEST_F(ShippedLevelTest, TheLedgeIsPassedFromBelowAndCarriesThePlayerFromAbove) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(0));
+  player()->transform()->SetPosition(eng::Vector2(-2.5f, 0.5f));
+  ASSERT_TRUE(Play({{}, 10}));
+  float highest = 0.0f;
+  ASSERT_TRUE(Play({{"K"}, 1}));
+  for (int i = 0; i < 150; ++i) {
+    ASSERT_TRUE(Play({{}, 1}));
+    highest = std::max(highest, player()->transform()->position().y);
+  }
+  EXPECT_GT(highest, 3.0f) << "rose through the ledge";
+  EXPECT_NEAR(player()->transform()->position().y, 2.5f, 0.05f) << "and came to stand on it";
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LightOpenedLevel, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Level" + std::to_string(info.param);
