@@ -3,9 +3,11 @@
 // own scripted run (kept in runs/) reaches its goal flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
