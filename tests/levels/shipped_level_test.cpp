@@ -12,7 +12,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "levels/shipped_level.h"
-#include "support/case_name.h"
 
 namespace leveltest {
 namespace {
