@@ -5,6 +5,7 @@
 #include "engine/scene/config_object.h"
 #include "input/input_action_creater.h"
 #include "input/input_action_type.h"
+#include "input/input_binding_list.h"
 #include "input/input_device_type.h"
 #include "input/input_event.h"
 #include "input/input_manager_script.h"
@@ -28,6 +29,7 @@ void RegisterInputTypes() {
                                            {InputDeviceType::Gamepad, "Gamepad"}});
   eng::RegisterEnumNames<InputEvent>({{InputEvent::OnDeviceChange, "OnDeviceChange"}});
   eng::ComponentRegistry::Register<InputManagerScript>("InputManagerScript");
+  eng::ComponentRegistry::Register<InputBindingList>("InputBindingList");
   eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
 }
 

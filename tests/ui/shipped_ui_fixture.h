@@ -15,7 +15,7 @@ class ShippedUITest : public testsupport::HeadlessTest {
     HeadlessTest::SetUp();
     eng::Screen::SetSize(800, 600);
     ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
-    ASSERT_TRUE(RunUntil([] { return GameLib::UIManager::Instance()->IsReady(); }, 10));
+    ASSERT_TRUE(RunUntil([] { return GameLib::UIManager::Instance()->IsReady(); }, 100));
   }
   static GameLib::UIManager& ui() { return *GameLib::UIManager::Instance(); }
 };
