@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/fade/fade_effect_ui.h"
 #include "ui/fade/fade_manager.h"
 #include "ui/manager/ui_manager.h"
@@ -45,6 +46,19 @@ TEST_F(ShippedUI, TheStartSceneBringsTheRootUIUpWithTheScenesCameraAndTheOneEven
     EXPECT_FLOAT_EQ(layer->rect().width, 800.0f) << layer->gameObject()->name();
     EXPECT_FLOAT_EQ(layer->rect().height, 600.0f) << layer->gameObject()->name();
   }
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(ShippedUI, TheStartSceneHoldsTheAudioManagerWithItsPresetsAndMusic) {
+  eng::GameObject* object = world().Find("AudioManager");
+  ASSERT_NE(object, nullptr);
+  auto* manager = object->GetComponent<AudioNs::AudioManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(AudioNs::AudioManager::Instance(), manager) << "the scene's manager is the one clicks reach";
+  ASSERT_EQ(manager->clipPreset.size(), 3u);
+  ASSERT_EQ(manager->BGMS.size(), 2u);
+  for (const auto& source : manager->clipPreset) EXPECT_TRUE(source);
+  for (const auto& source : manager->BGMS) EXPECT_TRUE(source);
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
