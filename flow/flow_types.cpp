@@ -13,7 +13,11 @@
 #include "flow/objects/draw_box_collider.h"
 #include "flow/objects/trigger_last.h"
 #include "flow/objects/unidir_platform.h"
+#include "flow/screens/end_ui.h"
+#include "flow/screens/end_ui_early.h"
+#include "flow/screens/gaming_ui.h"
 #include "flow/screens/hall_ui.h"
+#include "flow/screens/level_result_ui.h"
 #include "flow/screens/start_menu_ui.h"
 
 namespace {
@@ -28,6 +32,15 @@ void RegisterScreens() {
   ComponentRegistry::Register<UI::HallUI>("HallUI");
   MethodRegistry::Register<UI::HallUI>("Next", &UI::HallUI::Next);
   MethodRegistry::Register<UI::HallUI>("Previous", &UI::HallUI::Previous);
+  ComponentRegistry::Register<UI::GamingUI>("GamingUI");
+  ComponentRegistry::Register<UI::LevelResultUI>("LevelResultUI");
+  MethodRegistry::Register<UI::LevelResultUI>("NextLevel", &UI::LevelResultUI::NextLevel);
+  MethodRegistry::Register<UI::LevelResultUI>("Retry", &UI::LevelResultUI::Retry);
+  MethodRegistry::Register<UI::LevelResultUI>("ReturnToTitle", &UI::LevelResultUI::ReturnToTitle);
+  ComponentRegistry::Register<UI::EndUI>("EndUI");
+  MethodRegistry::Register<UI::EndUI>("ReturnToTiltle", &UI::EndUI::ReturnToTiltle);
+  ComponentRegistry::Register<UI::EndUIEarly>("EndUIEarly");
+  MethodRegistry::Register<UI::EndUIEarly>("Close", &UI::EndUIEarly::Close);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/type_names.h"
@@ -69,7 +70,11 @@ TEST_P(EachShippedScreen, LoadsByItsTypeWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, EachShippedScreen,
                          ::testing::Values(ScreenCase{"StartMenu", UIType::StartMenuUI, true},
-                                           ScreenCase{"Hall", UIType::HallUI, true}),
+                                           ScreenCase{"Hall", UIType::HallUI, true},
+                                           ScreenCase{"Gaming", UIType::GamingUI, true},
+                                           ScreenCase{"LevelResult", UIType::LevelResultUI, false},
+                                           ScreenCase{"End", UIType::EndUI, false},
+                                           ScreenCase{"EarlyEnd", UIType::EndUIEarly, false}),
                          testsupport::CaseName());
 
 class ScreenShots : public ShippedScreens {
@@ -100,6 +105,25 @@ TEST_F(ScreenShots, TheStartMenuAndTheHallDrawTheirPanelsAndButtons) {
   ASSERT_GT(tiles, 0);
   const testsupport::Rgb firstLevel = hall.At(640 - 105 * (tiles - 1), 330);
   EXPECT_GT(firstLevel.b, firstLevel.r + 50) << "the first level tile is blue: " << firstLevel;
+  EXPECT_TRUE(flowtest::FadeRefusalsAside(Errors()).empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(ScreenShots, TheOverlaysDimTheScreenBelowAndShowTheirPanel) {
+  eng::OffscreenDisplay display(1280, 720);
+  eng::RenderSystem::Current().SetBackend(&display.backend());
+  ASSERT_NO_FATAL_FAILURE(Open(UIType::StartMenuUI, true));
+  for (const auto& [type, file] : {std::pair{UIType::LevelResultUI, "level_result.png"},
+                                   std::pair{UIType::EndUI, "end.png"}, std::pair{UIType::EndUIEarly, "early_end.png"}}) {
+    SCOPED_TRACE(file);
+    ASSERT_NO_FATAL_FAILURE(Open(type, false));
+    const testsupport::ScreenshotPixels shot = Shoot(file);
+    EXPECT_EQ(shot.At(340, 500), (testsupport::Rgb{41, 46, 61})) << "the panel is opaque beside its title";
+    const testsupport::Rgb button = shot.At(640, 262);
+    EXPECT_GT(button.brightness(), 200) << "a button along the panel's bottom: " << button;
+    EXPECT_LT(shot.At(20, 20).brightness(), 30) << "the menu below is dimmed";
+    ui().ReleaseUI(type);
+    RunFrames(3);
+  }
   EXPECT_TRUE(flowtest::FadeRefusalsAside(Errors()).empty()) << testing::PrintToString(Errors());
 }
 
