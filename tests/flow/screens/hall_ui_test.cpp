@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ struct HallCase {
   PageView view;
 };
 
+void PrintTo(const HallCase& c, std::ostream* os) { *os << c.name; }
+
 class HallPages : public HallTest, public ::testing::WithParamInterface<HallCase> {};
 
 TEST_P(HallPages, OpenTheSavedPageWithItsButtonsUnlockAndArrows) {
@@ -90,6 +93,8 @@ TEST_P(HallPages, OpenTheSavedPageWithItsButtonsUnlockAndArrows) {
   EXPECT_EQ(view.left, c.view.left);
   EXPECT_EQ(view.right, c.view.right);
   EXPECT_FALSE(hall->levelTemplate->activeSelf()) << "the template stays hidden";
+  EXPECT_FALSE(hall->levelTemplate->transform()->IsChildOf(hall->levelParent->transform()))
+      << "a page rebuild leaves the template alone";
   EXPECT_TRUE(OtherErrors().empty()) << testing::PrintToString(OtherErrors());
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ struct ScreenCase {
   UIType type;
   bool mainStack;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class EachShippedScreen : public ShippedScreens, public ::testing::WithParamInterface<ScreenCase> {};
 
