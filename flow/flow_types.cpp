@@ -1,5 +1,6 @@
 #include "flow/flow_types.h"
 
+#include "engine/core/method_registry.h"
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
 #include "flow/camera/lock_camera.h"
@@ -12,6 +13,37 @@
 #include "flow/objects/draw_box_collider.h"
 #include "flow/objects/trigger_last.h"
 #include "flow/objects/unidir_platform.h"
+#include "flow/screens/end_ui.h"
+#include "flow/screens/end_ui_early.h"
+#include "flow/screens/gaming_ui.h"
+#include "flow/screens/hall_ui.h"
+#include "flow/screens/level_result_ui.h"
+#include "flow/screens/start_menu_ui.h"
+
+namespace {
+
+// The screens and the operations their buttons call.
+void RegisterScreens() {
+  using eng::ComponentRegistry;
+  using eng::MethodRegistry;
+  ComponentRegistry::Register<UI::StartMenuUI>("StartMenuUI");
+  MethodRegistry::Register<UI::StartMenuUI>("EnterHall", &UI::StartMenuUI::EnterHall);
+  MethodRegistry::Register<UI::StartMenuUI>("ExitGame", &UI::StartMenuUI::ExitGame);
+  ComponentRegistry::Register<UI::HallUI>("HallUI");
+  MethodRegistry::Register<UI::HallUI>("Next", &UI::HallUI::Next);
+  MethodRegistry::Register<UI::HallUI>("Previous", &UI::HallUI::Previous);
+  ComponentRegistry::Register<UI::GamingUI>("GamingUI");
+  ComponentRegistry::Register<UI::LevelResultUI>("LevelResultUI");
+  MethodRegistry::Register<UI::LevelResultUI>("NextLevel", &UI::LevelResultUI::NextLevel);
+  MethodRegistry::Register<UI::LevelResultUI>("Retry", &UI::LevelResultUI::Retry);
+  MethodRegistry::Register<UI::LevelResultUI>("ReturnToTitle", &UI::LevelResultUI::ReturnToTitle);
+  ComponentRegistry::Register<UI::EndUI>("EndUI");
+  MethodRegistry::Register<UI::EndUI>("ReturnToTiltle", &UI::EndUI::ReturnToTiltle);
+  ComponentRegistry::Register<UI::EndUIEarly>("EndUIEarly");
+  MethodRegistry::Register<UI::EndUIEarly>("Close", &UI::EndUIEarly::Close);
+}
+
+}  // namespace
 
 void RegisterFlowTypes() {
   using eng::ComponentRegistry;
@@ -25,6 +57,7 @@ void RegisterFlowTypes() {
   ComponentRegistry::Register<TriggerLast>("TriggerLast");
   ComponentRegistry::Register<DrawBoxCollider>("DrawBoxCollider");
   ComponentRegistry::Register<CameraNs::LockCamera>("LockCamera");
+  RegisterScreens();
   using CameraNs::LockType;
   eng::RegisterEnumNames<LockType>({{LockType::X, "X"}, {LockType::Y, "Y"}, {LockType::Z, "Z"}});
 }
