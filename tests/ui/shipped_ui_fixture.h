@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_loader.h"
+#include "flow/game_manager.h"
 #include "support/headless_fixture.h"
 #include "ui/manager/ui_manager.h"
 
@@ -15,6 +16,8 @@ class ShippedUITest : public testsupport::HeadlessTest {
     HeadlessTest::SetUp();
     eng::Screen::SetSize(800, 600);
     ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
+    // These tests open their screens themselves: the start menu stays closed.
+    world().Find("GameManager")->GetComponent<GameManager>()->popUI = false;
     ASSERT_TRUE(RunUntil([] { return GameLib::UIManager::Instance()->IsReady(); }, 100));
   }
   static GameLib::UIManager& ui() { return *GameLib::UIManager::Instance(); }

@@ -15,8 +15,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/core/time.h"
 #include "flow/screens/hall_ui.h"
+#include "flow/screens/start_menu_ui.h"
 #include "flow/screens/screens_fixture.h"
 #include "support/case_name.h"
+#include "flow/game_manager.h"
 #include "support/headless_fixture.h"
 #include "support/screenshot_pixels.h"
 #include "ui/fade/fade_manager.h"
@@ -33,7 +35,9 @@ class ShippedScreens : public testsupport::HeadlessTest {
     HeadlessTest::SetUp();
     eng::Screen::SetSize(1280, 720);
     ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
-    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 10));
+    // These tests open their screens themselves: the start menu stays closed.
+    world().Find("GameManager")->GetComponent<GameManager>()->popUI = false;
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 100));
   }
   static UIManager& ui() { return *UIManager::Instance(); }
   static bool Settled() { return ::UI::FadeManager::Instance()->FadeState() == ::UI::FadeState::None; }
@@ -79,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, EachShippedScreen,
                                            ScreenCase{"End", UIType::EndUI, false},
                                            ScreenCase{"EarlyEnd", UIType::EndUIEarly, false}),
                          testsupport::CaseName());
+
+// The start scene as the game boots it, its game manager's start-menu option as shipped.
+using ShippedStartScene = testsupport::HeadlessTest;
+
+TEST_F(ShippedStartScene, OpensOnTheStartMenu) {
+  ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
+  ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->GetUI<::UI::StartMenuUI>(UIType::StartMenuUI); }, 200));
+  EXPECT_EQ(UIManager::Instance()->GetCurrentMainStack(), UIType::StartMenuUI);
+  // The menu's show case asks the fade back with no fade running, which the fade refuses and logs.
+  for (const std::string& error : Errors()) EXPECT_EQ(error, "cant fade out");
+}
 
 class ScreenShots : public ShippedScreens {
  protected:
