@@ -4,10 +4,13 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/config_object.h"
 #include "input/input_action_creater.h"
+#include "input/input_action_tip.h"
+#include "input/input_config.h"
 #include "input/input_action_type.h"
 #include "input/input_device_type.h"
 #include "input/input_event.h"
 #include "input/input_manager_script.h"
+#include "input/input_register_helper.h"
 #include "input/input_value_type.h"
 
 namespace InputNs {
@@ -28,7 +31,10 @@ void RegisterInputTypes() {
                                            {InputDeviceType::Gamepad, "Gamepad"}});
   eng::RegisterEnumNames<InputEvent>({{InputEvent::OnDeviceChange, "OnDeviceChange"}});
   eng::ComponentRegistry::Register<InputManagerScript>("InputManagerScript");
+  eng::ComponentRegistry::Register<InputRegisterHelper>("InputRegisterHelper");
+  eng::ComponentRegistry::Register<InputActionTip>("InputActionTip");
   eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
+  eng::ConfigObjectRegistry::Register<InputConfig>("InputConfig");
 }
 
 }  // namespace InputNs
