@@ -45,6 +45,16 @@ class RegisterHelperTest : public PromptTest {
     prefab->targetDevice = InputDeviceType::KeyboardMouse;
     helper.tipPrefab = eng::Ref<InputNs::InputActionTip>(prefab);
   }
+  // Prompts in a parent made from a row template on the free layer.
+  InputRegisterHelper* MakeGameSpaceHelper() {
+    InputRegisterHelper* helper = MakeHelper(false, true);
+    WithPrompts(*helper);
+    helper->gameSpace = true;
+    eng::RectTransform* rowTemplate = eng::CreateUIObject("prompt row");
+    rowTemplate->gameObject()->SetActive(false);
+    helper->uiParent = eng::Ref<eng::GameObject>(rowTemplate->gameObject());
+    return helper;
+  }
   Strings TapJump() {
     eng::Keyboard::current().Press(eng::Key::K);
     RunFrames(1);
@@ -122,12 +132,7 @@ TEST_F(RegisterHelperTest, GameSpacePromptsGetAParentOverTheTargetThatUnregister
   eng::Screen::SetSize(800, 600);
   ASSERT_NO_FATAL_FAILURE(BringUp());
   LoadInput();
-  InputRegisterHelper* helper = MakeHelper(false, true);
-  WithPrompts(*helper);
-  helper->gameSpace = true;
-  eng::RectTransform* rowTemplate = eng::CreateUIObject("prompt row");
-  rowTemplate->gameObject()->SetActive(false);
-  helper->uiParent = eng::Ref<eng::GameObject>(rowTemplate->gameObject());
+  InputRegisterHelper* helper = MakeGameSpaceHelper();
   eng::GameObject* target = eng::GameObject::Create("door");
   target->transform()->SetPosition(eng::Vector3(2, 1, 0));  // 60 pixels per unit from the screen's centre
   helper->traceTarget = eng::Ref<eng::GameObject>(target);
@@ -148,12 +153,7 @@ TEST_F(RegisterHelperTest, GameSpacePromptsGetAParentOverTheTargetThatUnregister
 
 TEST_F(RegisterHelperTest, GameSpacePromptsBeforeTheCanvasExistsAreLoggedAndSkipped) {
   LoadInput();
-  InputRegisterHelper* helper = MakeHelper(false, true);
-  WithPrompts(*helper);
-  helper->gameSpace = true;
-  eng::RectTransform* rowTemplate = eng::CreateUIObject("prompt row");
-  rowTemplate->gameObject()->SetActive(false);
-  helper->uiParent = eng::Ref<eng::GameObject>(rowTemplate->gameObject());
+  InputRegisterHelper* helper = MakeGameSpaceHelper();
 
   helper->Register();
   EXPECT_EQ(Errors(), Strings{"input prompts of helper skipped: the UI canvas does not exist yet"});
