@@ -30,9 +30,8 @@ void InputRegisterHelper::Unregister() {
 
 void InputRegisterHelper::EnableTip() {
   eng::Transform* parent = nullptr;
-  GameLib::UIManager& ui = *GameLib::UIManager::Instance();
   if (gameSpace) {
-    GameLib::UI::UICanvas* canvas = ui.UICanvas.get();
+    GameLib::UI::UICanvas* canvas = GameLib::UIManager::Instance()->UICanvas.get();
     if (!canvas) {
       eng::Log::ErrorF("input prompts of {0} skipped: the UI canvas does not exist yet", gameObject()->name());
       return;
@@ -49,7 +48,7 @@ void InputRegisterHelper::EnableTip() {
   for (const InputEventDesc& desc : inputEventDescs) {
     GameUtil::Instantiate(&*tipPrefab, parent)->SetActionType(desc.Action);
   }
-  if (gameSpace) ui.TraceTarget(traceTarget.get(), parent->gameObject()->GetComponent<eng::RectTransform>());
+  if (gameSpace) GameLib::UIManager::Instance()->TraceTarget(traceTarget.get(), parent->gameObject()->GetComponent<eng::RectTransform>());
 }
 
 void InputRegisterHelper::DisableTip() {
