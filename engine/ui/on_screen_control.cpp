@@ -40,7 +40,8 @@ void OnScreenControl::OnEnable() {
 void OnScreenControl::OnDisable() {
   ResetControl();
   VirtualPad& pad = Shared();
-  if (--pad.users == 0) {
+  // A count the reset hook cleared has nothing left to give back.
+  if (pad.users > 0 && --pad.users == 0) {
     InputSystem::RemoveDevice(*pad.device);
     pad.device = nullptr;
   }
