@@ -4,11 +4,14 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/config_object.h"
 #include "input/input_action_creater.h"
+#include "input/input_action_tip.h"
+#include "input/input_config.h"
 #include "input/input_action_type.h"
 #include "input/input_binding_list.h"
 #include "input/input_device_type.h"
 #include "input/input_event.h"
 #include "input/input_manager_script.h"
+#include "input/input_register_helper.h"
 #include "input/input_value_type.h"
 
 namespace InputNs {
@@ -30,7 +33,10 @@ void RegisterInputTypes() {
   eng::RegisterEnumNames<InputEvent>({{InputEvent::OnDeviceChange, "OnDeviceChange"}});
   eng::ComponentRegistry::Register<InputManagerScript>("InputManagerScript");
   eng::ComponentRegistry::Register<InputBindingList>("InputBindingList");
+  eng::ComponentRegistry::Register<InputRegisterHelper>("InputRegisterHelper");
+  eng::ComponentRegistry::Register<InputActionTip>("InputActionTip");
   eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
+  eng::ConfigObjectRegistry::Register<InputConfig>("InputConfig");
 }
 
 }  // namespace InputNs

@@ -8,6 +8,8 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/on_screen_button.h"
+#include "engine/ui/on_screen_stick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -35,6 +37,8 @@ void RegisterUITypes() {
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
   ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
   ComponentRegistry::Register<Image>("Image");
+  ComponentRegistry::Register<OnScreenButton>("OnScreenButton");
+  ComponentRegistry::Register<OnScreenStick>("OnScreenStick");
   ComponentRegistry::Register<Text>("Text");
   ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
