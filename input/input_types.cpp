@@ -7,7 +7,6 @@
 #include "input/input_action_tip.h"
 #include "input/input_config.h"
 #include "input/input_action_type.h"
-#include "input/input_binding_list.h"
 #include "input/input_device_type.h"
 #include "input/input_event.h"
 #include "input/input_manager_script.h"
@@ -32,7 +31,6 @@ void RegisterInputTypes() {
                                            {InputDeviceType::Gamepad, "Gamepad"}});
   eng::RegisterEnumNames<InputEvent>({{InputEvent::OnDeviceChange, "OnDeviceChange"}});
   eng::ComponentRegistry::Register<InputManagerScript>("InputManagerScript");
-  eng::ComponentRegistry::Register<InputBindingList>("InputBindingList");
   eng::ComponentRegistry::Register<InputRegisterHelper>("InputRegisterHelper");
   eng::ComponentRegistry::Register<InputActionTip>("InputActionTip");
   eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
