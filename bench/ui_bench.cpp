@@ -27,17 +27,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_object.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/ui/ui_test_scene.h"
 
 namespace {
-
-eng::RectTransform* Placed(eng::RectTransform* rect, eng::Vector2 position, eng::Vector2 size) {
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
 
 eng::Image* AddImage(eng::RectTransform* rect, eng::Color color) {
   auto* image = rect->gameObject()->AddComponent<eng::Image>();
@@ -61,11 +53,11 @@ class Screen100 {
     auto* canvas = canvasObject->AddComponent<eng::Canvas>();
     eng::RectTransform* root = canvas->rectTransform();
 
-    eng::RectTransform* panel = Placed(eng::CreateUIObject("panel", root), {20, 20}, {1240, 680});
+    eng::RectTransform* panel = ui_test::Place(eng::CreateUIObject("panel", root), {20, 20}, {1240, 680});
     AddImage(panel, eng::Color(0.1f, 0.12f, 0.2f, 1));
 
     // A list of 24 rows, each a background with a label.
-    eng::RectTransform* list = Placed(eng::CreateUIObject("list", panel), {20, 20}, {500, 640});
+    eng::RectTransform* list = ui_test::Place(eng::CreateUIObject("list", panel), {20, 20}, {500, 640});
     AddImage(list, eng::Color(0.15f, 0.17f, 0.25f, 1));
     auto* column = list->gameObject()->AddComponent<eng::VerticalLayoutGroup>();
     column->spacing = 2;
@@ -87,8 +79,8 @@ class Screen100 {
     for (int i = 0; i < 25; ++i) {
       const float x = 560.0f + static_cast<float>(i % 5) * 130.0f;
       const float y = 40.0f + static_cast<float>(i / 5) * 120.0f;
-      AddImage(Placed(eng::CreateUIObject("icon", panel), {x, y + 30}, {80, 80}), eng::Color(0.8f, 0.5f, 0.2f, 1));
-      eng::Text* caption = AddLabel(Placed(eng::CreateUIObject("caption", panel), {x, y}, {120, 24}),
+      AddImage(ui_test::Place(eng::CreateUIObject("icon", panel), {x, y + 30}, {80, 80}), eng::Color(0.8f, 0.5f, 0.2f, 1));
+      eng::Text* caption = AddLabel(ui_test::Place(eng::CreateUIObject("caption", panel), {x, y}, {120, 24}),
                                     "Score " + std::to_string(1000 + i), 18);
       if (i == 0) changing = caption;
     }
