@@ -17,35 +17,24 @@
 // Run: bench_level_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/engine.h"
-#include "engine/core/files.h"
-#include "engine/core/log.h"
-#include "engine/core/preferences.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/input/keyboard.h"
 #include "engine/scene/scene_loader.h"
 #include "flow/level/level_flow_gate.h"
 #include "flow/level/level_stage_director.h"
 #include "flow/screens/start_menu_ui.h"
+#include "levels/scripted_run.h"
 #include "player/player_controller.h"
+#include "support/headless_session.h"
 #include "ui/fade/fade_manager.h"
 #include "ui/manager/ui_manager.h"
 
@@ -66,80 +55,23 @@ constexpr int kStageCount = static_cast<int>(eng::TimedStage::Draw) + 1;
 
 double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// One step of the scripted run: the keys held (all others released) for a number of frames.
-struct RunStep {
-  std::vector<std::string> keys;
-  int frames = 1;
-};
-
-// The run kept beside the level tests, in their format: [{"keys": ["D"], "frames": 40}, ...].
-std::vector<RunStep> ReadRun(int level) {
-  std::ifstream in(std::filesystem::path(LUMENFOLD_TESTS_DIR) / "levels" / "runs" /
-                   ("level" + std::to_string(level) + ".json"));
-  std::vector<RunStep> steps;
-  const nlohmann::json run = nlohmann::json::parse(in, nullptr, false);
-  if (!run.is_array()) return steps;
-  for (const nlohmann::json& step : run) {
-    steps.push_back({step.value("keys", std::vector<std::string>{}), step.value("frames", 1)});
-  }
-  return steps;
-}
-
-const std::map<std::string, eng::Key>& KeysByName() {
-  static const std::map<std::string, eng::Key> keys = {
-      {"A", eng::Key::A}, {"D", eng::Key::D}, {"W", eng::Key::W}, {"S", eng::Key::S},
-      {"J", eng::Key::J}, {"H", eng::Key::H}, {"K", eng::Key::K}, {"L", eng::Key::L}};
-  return keys;
-}
-
-void Hold(const std::vector<std::string>& held) {
-  for (const auto& [name, key] : KeysByName()) {
-    const bool down = std::find(held.begin(), held.end(), name) != held.end();
-    if (down != eng::Keyboard::current().IsPressed(key)) {
-      down ? eng::Keyboard::current().Press(key) : eng::Keyboard::current().Release(key);
-    }
-  }
-}
-
-// A headless engine as the game's tests boot one: its own data folder (no save carried over), logs counted, not
-// echoed.
+// A headless engine as the game's tests boot one (no save carried over from the last), errors counted.
 class Game {
  public:
-  Game() {
-    static int count = 0;
-    data_ = std::filesystem::temp_directory_path() /
-            ("lumenfold-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    eng::Files::OverridePersistentDataPath(data_);
-    eng::PlayerPrefs::ResetForTests();
-    eng::Log::SetEcho(false);
-    eng::Log::SetSink([this](const eng::LogRecord& record) {
-      // The menu's show case asks the fade back with no fade running, which the fade refuses and logs.
-      if (record.level == eng::LogLevel::Error && record.message != "cant fade out") ++errors;
-    });
-    eng::RunResetHooks();
-    engine_ = std::make_unique<eng::Engine>();
+  Game()
+      : session_([this](const eng::LogRecord& record) {
+          // The menu's show case asks the fade back with no fade running, which the fade refuses and logs.
+          if (record.level == eng::LogLevel::Error && record.message != "cant fade out") ++errors;
+        }) {
     eng::Screen::SetSize(1280, 720);
   }
-  ~Game() {
-    engine_.reset();
-    eng::RunResetHooks();
-    eng::Log::SetSink({});
-    eng::Log::SetEcho(true);
-    eng::Files::ClearPersistentDataPathOverride();
-    std::error_code ignored;
-    std::filesystem::remove_all(data_, ignored);
-  }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
 
-  eng::Engine& engine() { return *engine_; }
+  eng::Engine& engine() { return session_.engine(); }
 
   // Frames until `done` holds after one; the frames run, or -1 when maxFrames ran out.
   int RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 1; i <= maxFrames; ++i) {
-      engine_->Step(kFrame);
+      engine().Step(kFrame);
       if (done()) return i;
     }
     return -1;
@@ -155,8 +87,7 @@ class Game {
   int errors = 0;
 
  private:
-  std::filesystem::path data_;
-  std::unique_ptr<eng::Engine> engine_;
+  testsupport::HeadlessSession session_;
 };
 
 void BM_BootToStartMenu(benchmark::State& state) {
@@ -184,7 +115,7 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 void BM_Level0Run(benchmark::State& state) {
-  const std::vector<RunStep> run = ReadRun(kLevel);
+  const std::vector<leveltest::RunStep> run = leveltest::ReadRun(kLevel);
   if (run.empty()) {
     state.SkipWithError("no scripted run for the level");
     return;
@@ -221,7 +152,7 @@ void BM_Level0Run(benchmark::State& state) {
     Clock::duration total{};
     int frame = 0;
     for (std::size_t i = 0; i < run.size() && frame < kFrames; ++i) {
-      Hold(run[i].keys);
+      leveltest::HoldKeys(run[i].keys);
       for (int f = 0; f < run[i].frames && frame < kFrames; ++f, ++frame) {
         const Clock::time_point start = Clock::now();
         game.engine().Step(kFrame);
@@ -231,7 +162,7 @@ void BM_Level0Run(benchmark::State& state) {
       }
     }
     game.engine().SetStageTimer({});
-    Hold({});
+    leveltest::HoldKeys({});
     state.SetIterationTime(std::chrono::duration<double>(total).count());
     // The player may have been replaced on a respawn: read it again.
     if (PlayerController* now = PlayerController::Instance()) travelled = now->transform()->position().x - startX;
