@@ -48,33 +48,52 @@ void Engine::RunStage(Stage stage) {
   for (const StageHook& call : calls) World::Guarded(call);
 }
 
+template <class Part>
+void Engine::Timed(TimedStage stage, Part&& part) {
+  if (!stageTimer_) {
+    part();
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  part();
+  stageTimer_(stage, std::chrono::steady_clock::now() - start);
+}
+
 void Engine::Step(float dt) {
   if (!(dt >= 0)) dt = 0;
   Time::BeginFrame(dt);
   const long long frame = Time::frameCount();
 
-  RunStage(Stage::Input);
-  RunStage(Stage::AssetCompletion);
-  world_->RunStarts();
+  Timed(TimedStage::Input, [&] {
+    RunStage(Stage::Input);
+    RunStage(Stage::AssetCompletion);
+    world_->RunStarts();
+  });
 
-  fixedAccumulator_ += Time::deltaTime();
-  const float step = Time::fixedDeltaTime();
-  while (fixedAccumulator_ >= step) {
-    fixedAccumulator_ -= step;
-    Time::BeginFixedStep();
-    world_->RunFixedUpdates();
-    RunStage(Stage::PhysicsStep);
-    Time::EndFixedStep();
-  }
+  Timed(TimedStage::Physics, [&] {
+    fixedAccumulator_ += Time::deltaTime();
+    const float step = Time::fixedDeltaTime();
+    while (fixedAccumulator_ >= step) {
+      fixedAccumulator_ -= step;
+      Time::BeginFixedStep();
+      world_->RunFixedUpdates();
+      RunStage(Stage::PhysicsStep);
+      Time::EndFixedStep();
+    }
+  });
 
-  world_->RunUpdates();
-  world_->RunRoutines(frame);
-  RunStage(Stage::Tweens);
-  world_->RunLateUpdates();
-  RunStage(Stage::Camera);
-  RunStage(Stage::Layout);
-  RunStage(Stage::Draw);
-  world_->RunDeferredDestroys();
+  Timed(TimedStage::Update, [&] { world_->RunUpdates(); });
+  Timed(TimedStage::LateUpdate, [&] {
+    world_->RunRoutines(frame);
+    RunStage(Stage::Tweens);
+    world_->RunLateUpdates();
+  });
+  Timed(TimedStage::Camera, [&] { RunStage(Stage::Camera); });
+  Timed(TimedStage::UI, [&] { RunStage(Stage::Layout); });
+  Timed(TimedStage::Draw, [&] {
+    RunStage(Stage::Draw);
+    world_->RunDeferredDestroys();
+  });
 }
 
 void Application::Quit() {

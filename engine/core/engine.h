@@ -1,6 +1,7 @@
 #pragma once
 // One engine instance per run (tests make one per test): the world, the frame loop, the service stages and the
 // services themselves.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +21,17 @@ enum class Stage {
   Camera,
   Layout,          // UI layout and the UI's draw list, right before drawing
   Draw,            // drawing
+};
+
+// The parts of a frame that a stage timer is told the duration of, in the order Step runs them.
+enum class TimedStage {
+  Input,      // the input and asset-completion stages and the starts
+  Physics,    // every physics step of the frame: fixed updates and the physics-step stage
+  Update,     // the components' updates
+  LateUpdate, // routines, tweens and late updates
+  Camera,
+  UI,         // the layout stage
+  Draw,       // drawing and the deferred destroys
 };
 
 class Engine {
@@ -54,11 +66,18 @@ class Engine {
   int AddStageHook(Stage stage, StageHook hook);
   void RemoveStageHook(int id);
 
+  using StageTimer = std::function<void(TimedStage, std::chrono::steady_clock::duration)>;
+  // Called once per timed stage of every frame with how long it took; an empty timer (the default) reads no clock.
+  void SetStageTimer(StageTimer timer) { stageTimer_ = std::move(timer); }
+
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
  private:
   void RunStage(Stage stage);
+  // Runs `part` and tells the stage timer, when there is one, how long it took.
+  template <class Part>
+  void Timed(TimedStage stage, Part&& part);
 
   // Declared before the world, so that it is destroyed after it even when a constructor throws.
   ServiceList services_;
@@ -70,6 +89,7 @@ class Engine {
   };
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
+  StageTimer stageTimer_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;

@@ -1,11 +1,8 @@
 #include "levels/shipped_level.h"
 
 #include <fstream>
-#include <algorithm>
-#include <map>
 
 #include "data/config/tables_module.h"
-#include "engine/input/keyboard.h"
 #include "engine/scene/asset_paths.h"
 #include "input/input_manager.h"
 
@@ -17,13 +14,6 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-const std::map<std::string, eng::Key>& KeysByName() {
-  static const std::map<std::string, eng::Key> keys = {
-      {"A", eng::Key::A}, {"D", eng::Key::D}, {"W", eng::Key::W}, {"S", eng::Key::S},
-      {"J", eng::Key::J}, {"H", eng::Key::H}, {"K", eng::Key::K}, {"L", eng::Key::L}};
-  return keys;
-}
-
 // What the levels are made of; the start scene and the screens stay the test bed's.
 bool IsLevelContent(const std::string& address) {
   for (const char* prefix : {"levels/", "materials/", "sprites/", "curves/"}) {
@@ -33,16 +23,6 @@ bool IsLevelContent(const std::string& address) {
 }
 
 }  // namespace
-
-std::vector<RunStep> ReadRun(int level) {
-  const std::filesystem::path file =
-      std::filesystem::path(LUMENFOLD_TESTS_DIR) / "levels" / "runs" / ("level" + std::to_string(level) + ".json");
-  std::vector<RunStep> steps;
-  for (const nlohmann::json& step : ReadJson(file)) {
-    steps.push_back({step.value("keys", std::vector<std::string>{}), step.value("frames", 1)});
-  }
-  return steps;
-}
 
 std::filesystem::path ShippedLevelTest::ShippedRoot() {
   const std::filesystem::path chosen = eng::AssetPaths::Root();
@@ -78,14 +58,7 @@ void ShippedLevelTest::SetUp() {
 }
 
 bool ShippedLevelTest::Play(const RunStep& step) {
-  for (const auto& [name, key] : KeysByName()) {
-    const bool held = std::find(step.keys.begin(), step.keys.end(), name) != step.keys.end();
-    if (held && !eng::Keyboard::current().IsPressed(key)) eng::Keyboard::current().Press(key);
-    if (!held && eng::Keyboard::current().IsPressed(key)) eng::Keyboard::current().Release(key);
-  }
-  for (const std::string& name : step.keys) {
-    if (!KeysByName().count(name)) return false;
-  }
+  if (!HoldKeys(step.keys)) return false;
   RunFrames(step.frames);
   return true;
 }

@@ -9,20 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/flow_level.h"
+#include "levels/scripted_run.h"
 #include "player/player_controller.h"
 
 namespace leveltest {
 
 inline constexpr int kShippedLevelCount = 5;
-
-// One step of a scripted run: the keys held (all others released) for a number of frames.
-struct RunStep {
-  std::vector<std::string> keys;
-  int frames = 1;
-};
-
-// The run kept beside the tests as "runs/level<i>.json": [{"keys": ["D"], "frames": 40}, ...].
-std::vector<RunStep> ReadRun(int level);
 
 class ShippedLevelTest : public flowtest::FlowTest {
  protected:

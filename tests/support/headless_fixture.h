@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "support/headless_session.h"
 
 namespace testsupport {
 
@@ -19,8 +20,8 @@ class HeadlessTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  eng::Engine& engine() { return *engine_; }
-  eng::World& world() { return engine_->world(); }
+  eng::Engine& engine() { return session_->engine(); }
+  eng::World& world() { return engine().world(); }
 
   void RunFrames(int count);
   // Runs frames until the predicate holds (tested after each frame); false when maxFrames ran out.
@@ -31,14 +32,13 @@ class HeadlessTest : public ::testing::Test {
   bool Logged(const std::string& text) const;
   void ClearLogs() { logs_.clear(); }
 
-  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  const std::filesystem::path& dataFolder() const { return session_->dataFolder(); }
 
   float frameTime = 0.02f;
 
  private:
-  std::unique_ptr<eng::Engine> engine_;
   std::vector<eng::LogRecord> logs_;
-  std::filesystem::path dataFolder_;
+  std::unique_ptr<HeadlessSession> session_;
 };
 
 }  // namespace testsupport
