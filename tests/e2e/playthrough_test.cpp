@@ -1,0 +1,129 @@
+// The shipped game played as a player plays it: booted from the start scene on a 1280 x 720 screen, the buttons
+// clicked with the mouse at their places on the screen, the player moved with the keyboard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/mouse.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/level/level_flow_gate.h"
+#include "flow/level/level_stage_director.h"
+#include "flow/screens/hall_ui.h"
+#include "flow/screens/screens_fixture.h"
+#include "player/player_controller.h"
+#include "support/headless_fixture.h"
+#include "ui/fade/fade_manager.h"
+#include "ui/manager/ui_manager.h"
+#include "ui/widget/button_element.h"
+
+namespace {
+
+using GameLib::UIManager;
+using GameLib::UIType;
+using GameLib::UI::ButtonElement;
+using LevelNs::LevelStageDirector;
+
+class Playthrough : public testsupport::HeadlessTest {
+ protected:
+  static UIManager& ui() { return *UIManager::Instance(); }
+  static PlayerController* player() { return PlayerController::Instance(); }
+
+  // No fade running, no fade overlay over the screens and no level entry or exit under way.
+  static bool Settled() {
+    return ::UI::FadeManager::Instance()->FadeState() == ::UI::FadeState::None &&
+           !ui().GetUI<GameLib::UI::UIBaseAbstract>(UIType::FadeUI) && !LevelNs::LevelFlowGate::Busy();
+  }
+
+  // Loads the start scene and runs until the start menu is up and still.
+  void Boot() {
+    eng::Screen::SetSize(1280, 720);
+    ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
+    ASSERT_NO_FATAL_FAILURE(AwaitMainScreen(UIType::StartMenuUI));
+  }
+
+  void AwaitMainScreen(UIType type) {
+    ASSERT_TRUE(RunUntil([&] { return ui().GetCurrentMainStack() == type && Settled(); }, 600))
+        << "main stack " << static_cast<int>(ui().GetCurrentMainStack());
+    // The released overlay object goes at the end of a later frame; until then it still catches the pointer.
+    ASSERT_TRUE(RunUntil([&] { return !world().Find("FadeUI"); }, 100)) << "the fade overlay is gone";
+  }
+
+  template <class T>
+  T& Screen(UIType type) {
+    T* screen = ui().GetUI<T>(type);
+    EXPECT_NE(screen, nullptr);
+    return *screen;
+  }
+
+  // The active button on the object named so under the screen's root.
+  static ButtonElement* ButtonNamed(const GameLib::UI::UIBaseAbstract& screen, const std::string& name) {
+    for (ButtonElement* button : screen.gameObject()->GetComponentsInChildren<ButtonElement>()) {
+      if (button->gameObject()->name() == name) return button;
+    }
+    return nullptr;
+  }
+
+  // Where the button's centre is on the screen, through its canvas's placement.
+  static eng::Vector2 ScreenCentre(const ButtonElement& button) {
+    const auto corners = button.gameObject()->GetComponent<eng::RectTransform>()->GetWorldCorners();
+    const eng::Canvas* canvas = button.gameObject()->GetComponentInParent<eng::Canvas>();
+    EXPECT_NE(canvas, nullptr);
+    return canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+  }
+
+  // A left click with the mouse over the button: moved there, pressed and released on frames of their own.
+  void Click(const ButtonElement* button) {
+    ASSERT_NE(button, nullptr);
+    eng::Mouse::current().SetPosition(ScreenCentre(*button));
+    RunFrames(1);
+    eng::Mouse::current().Press(eng::MouseButton::Left);
+    RunFrames(1);
+    eng::Mouse::current().Release(eng::MouseButton::Left);
+    RunFrames(1);
+  }
+
+  // The hall's level tiles of the current page, in order.
+  std::vector<ButtonElement*> LevelTiles() {
+    const ::UI::HallUI& hall = Screen<::UI::HallUI>(UIType::HallUI);
+    return hall.levelParent->gameObject()->GetComponentsInChildren<ButtonElement>();
+  }
+
+  void ExpectPlayerAt(const LevelNs::CheckPoint& point) {
+    ASSERT_NE(player(), nullptr);
+    const eng::Vector3 at = player()->transform()->position();
+    const eng::Vector3 expected = point.GetPoint()->position();
+    EXPECT_NEAR(at.x, expected.x, 0.05f);
+    EXPECT_NEAR(at.y, expected.y, 0.05f);
+  }
+
+  // From the start menu through the hall's first tile into level 0, its entry and fade over.
+  void EnterLevelZeroFromTheMenu() {
+    Click(ButtonNamed(Screen<GameLib::UI::UIBaseAbstract>(UIType::StartMenuUI), "StartButton"));
+    ASSERT_NO_FATAL_FAILURE(AwaitMainScreen(UIType::HallUI));
+    const std::vector<ButtonElement*> tiles = LevelTiles();
+    ASSERT_FALSE(tiles.empty());
+    Click(tiles.front());
+    ASSERT_TRUE(RunUntil([] { return LevelStageDirector::Current() && Settled(); }, 600));
+    LevelStageDirector* director = LevelStageDirector::Current();
+    EXPECT_EQ(director->gameObject()->name(), "Level0");
+    EXPECT_EQ(LevelStageDirector::LevelIndex(), 0);
+    ASSERT_NE(director->StartPoint(), nullptr);
+    ExpectPlayerAt(*director->StartPoint());
+  }
+
+  std::vector<std::string> UnexpectedErrors() const { return flowtest::FadeRefusalsAside(Errors()); }
+};
+
+TEST_F(Playthrough, FromTheStartMenuThroughTheHallIntoLevelZero) {
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  ASSERT_NO_FATAL_FAILURE(EnterLevelZeroFromTheMenu());
+  EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(Errors());
+}
+
+}  // namespace
