@@ -16,6 +16,7 @@
 #include "flow/level/level_stage_director.h"
 #include "flow/screens/hall_ui.h"
 #include "flow/screens/screens_fixture.h"
+#include "levels/scripted_run.h"
 #include "player/player_controller.h"
 #include "support/headless_fixture.h"
 #include "ui/fade/fade_manager.h"
@@ -117,12 +118,34 @@ class Playthrough : public testsupport::HeadlessTest {
     ExpectPlayerAt(*director->StartPoint());
   }
 
+  // Holds the keys (all others released) for the frames.
+  void Hold(const std::vector<std::string>& keys, int frames) {
+    ASSERT_TRUE(leveltest::HoldKeys(keys));
+    RunFrames(frames);
+  }
+
+  // Walks right from the start into the pit before the ledge: the player dies there and, behind the fade, stands
+  // again at the level's start, the only checkpoint it has touched.
+  void DieInThePitAndRespawn() {
+    ASSERT_TRUE(leveltest::HoldKeys({"D"}));
+    ASSERT_TRUE(RunUntil([] { return player()->CurrentState() == PlayerStateEnum::Dead; }, 600))
+        << "still alive at x = " << player()->transform()->position().x;
+    ASSERT_TRUE(leveltest::HoldKeys({}));
+    EXPECT_NE(::UI::FadeManager::Instance()->FadeState(), ::UI::FadeState::None) << "the death fades the screen";
+    ASSERT_TRUE(RunUntil([] { return player()->CurrentState() != PlayerStateEnum::Dead && Settled(); }, 600));
+    const LevelStageDirector* director = LevelStageDirector::Current();
+    ASSERT_NE(director, nullptr);
+    ExpectPlayerAt(*director->StartPoint());
+    EXPECT_EQ(player()->CurrentState(), PlayerStateEnum::Idle);
+  }
+
   std::vector<std::string> UnexpectedErrors() const { return flowtest::FadeRefusalsAside(Errors()); }
 };
 
-TEST_F(Playthrough, FromTheStartMenuThroughTheHallIntoLevelZero) {
+TEST_F(Playthrough, FromTheStartMenuIntoLevelZeroAndItsFirstPit) {
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_NO_FATAL_FAILURE(EnterLevelZeroFromTheMenu());
+  ASSERT_NO_FATAL_FAILURE(DieInThePitAndRespawn());
   EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(Errors());
 }
 
