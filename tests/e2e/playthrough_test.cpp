@@ -2,9 +2,14 @@
 // clicked with the mouse at their places on the screen, the player moved with the keyboard.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ClientArchive.pb.h"
+#include "data/archive/archive_container.h"
+#include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyboard.h"
@@ -139,13 +144,45 @@ class Playthrough : public testsupport::HeadlessTest {
     EXPECT_EQ(player()->CurrentState(), PlayerStateEnum::Idle);
   }
 
+  // Level 0's winning run, replayed until the goal flag opens the result screen.
+  void WinLevelZero() {
+    const std::vector<leveltest::RunStep> run = leveltest::ReadRun(0);
+    ASSERT_FALSE(run.empty());
+    const auto won = [] { return ui().GetUI<GameLib::UI::UIBaseAbstract>(UIType::LevelResultUI) != nullptr; };
+    for (std::size_t i = 0; i < run.size() && !won(); ++i) {
+      ASSERT_NO_FATAL_FAILURE(Hold(run[i].keys, run[i].frames)) << "step " << i;
+    }
+    ASSERT_TRUE(leveltest::HoldKeys({}));
+    ASSERT_TRUE(won()) << "the run ended at x = " << player()->transform()->position().x;
+    ASSERT_TRUE(RunUntil([] { return Settled(); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return !world().Find("FadeUI"); }, 100)) << "the fade overlay is gone";
+  }
+
+  // The level archive as the save file holds it; nullopt when the file or the entry is missing.
+  std::optional<ArchiveNs::LevelArchive> SavedLevelArchive() const {
+    const std::filesystem::path file = dataFolder() / "UserSave";
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    for (const auto& entry : ArchiveNs::ReadArchiveContainer(eng::Files::ReadAllBytes(file)).entries) {
+      if (entry.key != ArchiveNs::LevelArchive::descriptor()->full_name()) continue;
+      ArchiveNs::LevelArchive archive;
+      EXPECT_TRUE(archive.ParseFromString(entry.payload));
+      return archive;
+    }
+    return std::nullopt;
+  }
+
   std::vector<std::string> UnexpectedErrors() const { return flowtest::FadeRefusalsAside(Errors()); }
 };
 
-TEST_F(Playthrough, FromTheStartMenuIntoLevelZeroAndItsFirstPit) {
+TEST_F(Playthrough, FromTheStartMenuThroughLevelZeroToItsResult) {
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_NO_FATAL_FAILURE(EnterLevelZeroFromTheMenu());
   ASSERT_NO_FATAL_FAILURE(DieInThePitAndRespawn());
+  ASSERT_NO_FATAL_FAILURE(WinLevelZero());
+  const std::optional<ArchiveNs::LevelArchive> saved = SavedLevelArchive();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->unlocklevelindex(), 1);
+
   EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(Errors());
 }
 
