@@ -174,7 +174,7 @@ class Playthrough : public testsupport::HeadlessTest {
   std::vector<std::string> UnexpectedErrors() const { return flowtest::FadeRefusalsAside(Errors()); }
 };
 
-TEST_F(Playthrough, FromTheStartMenuThroughLevelZeroToItsResult) {
+TEST_F(Playthrough, FromTheStartMenuThroughLevelZeroAndBackToTheTitle) {
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_NO_FATAL_FAILURE(EnterLevelZeroFromTheMenu());
   ASSERT_NO_FATAL_FAILURE(DieInThePitAndRespawn());
@@ -182,6 +182,11 @@ TEST_F(Playthrough, FromTheStartMenuThroughLevelZeroToItsResult) {
   const std::optional<ArchiveNs::LevelArchive> saved = SavedLevelArchive();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->unlocklevelindex(), 1);
+
+  Click(ButtonNamed(Screen<GameLib::UI::UIBaseAbstract>(UIType::LevelResultUI), "TitleButton"));
+  ASSERT_NO_FATAL_FAILURE(AwaitMainScreen(UIType::StartMenuUI));
+  EXPECT_EQ(LevelStageDirector::Current(), nullptr) << "the level is gone";
+  EXPECT_EQ(ui().GetUI<GameLib::UI::UIBaseAbstract>(UIType::LevelResultUI), nullptr);
 
   EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(Errors());
 }
