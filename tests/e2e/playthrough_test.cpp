@@ -174,7 +174,7 @@ class Playthrough : public testsupport::HeadlessTest {
   std::vector<std::string> UnexpectedErrors() const { return flowtest::FadeRefusalsAside(Errors()); }
 };
 
-TEST_F(Playthrough, FromTheStartMenuThroughLevelZeroAndBackToTheTitle) {
+TEST_F(Playthrough, LevelZeroPlayedFromTheStartMenuUnlocksLevelOneForTheNextStart) {
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_NO_FATAL_FAILURE(EnterLevelZeroFromTheMenu());
   ASSERT_NO_FATAL_FAILURE(DieInThePitAndRespawn());
@@ -188,6 +188,15 @@ TEST_F(Playthrough, FromTheStartMenuThroughLevelZeroAndBackToTheTitle) {
   EXPECT_EQ(LevelStageDirector::Current(), nullptr) << "the level is gone";
   EXPECT_EQ(ui().GetUI<GameLib::UI::UIBaseAbstract>(UIType::LevelResultUI), nullptr);
 
+  Restart();
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  Click(ButtonNamed(Screen<GameLib::UI::UIBaseAbstract>(UIType::StartMenuUI), "StartButton"));
+  ASSERT_NO_FATAL_FAILURE(AwaitMainScreen(UIType::HallUI));
+  const std::vector<ButtonElement*> tiles = LevelTiles();
+  ASSERT_GE(tiles.size(), 3u);
+  EXPECT_TRUE(tiles[0]->interactable());
+  EXPECT_TRUE(tiles[1]->interactable()) << "level 1 is unlocked";
+  EXPECT_FALSE(tiles[2]->interactable());
   EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(Errors());
 }
 
