@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 #include "ClientArchive.pb.h"
 #include "data/archive/archive_container.h"
 #include "engine/core/files.h"
+#include "engine/core/type_names.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
@@ -53,11 +54,15 @@ class Playthrough : public testsupport::HeadlessTest {
     ASSERT_NO_FATAL_FAILURE(AwaitMainScreen(UIType::StartMenuUI));
   }
 
-  void AwaitMainScreen(UIType type) {
-    ASSERT_TRUE(RunUntil([&] { return ui().GetCurrentMainStack() == type && Settled(); }, 600))
-        << "main stack " << static_cast<int>(ui().GetCurrentMainStack());
-    // The released overlay object goes at the end of a later frame; until then it still catches the pointer.
+  // Runs until the state is reached with the screens still; then until the released fade overlay object is gone
+  // too, which happens at the end of a later frame: until then it still catches the pointer.
+  void AwaitStill(const std::function<bool()>& reached, const std::string& what) {
+    ASSERT_TRUE(RunUntil([&] { return reached() && Settled(); }, 600)) << what;
     ASSERT_TRUE(RunUntil([&] { return !world().Find("FadeUI"); }, 100)) << "the fade overlay is gone";
+  }
+
+  void AwaitMainScreen(UIType type) {
+    AwaitStill([type] { return ui().GetCurrentMainStack() == type; }, "main stack " + eng::EnumName(type));
   }
 
   template <class T>
@@ -75,18 +80,14 @@ class Playthrough : public testsupport::HeadlessTest {
     return nullptr;
   }
 
-  // Where the button's centre is on the screen, through its canvas's placement.
-  static eng::Vector2 ScreenCentre(const ButtonElement& button) {
-    const auto corners = button.gameObject()->GetComponent<eng::RectTransform>()->GetWorldCorners();
-    const eng::Canvas* canvas = button.gameObject()->GetComponentInParent<eng::Canvas>();
-    EXPECT_NE(canvas, nullptr);
-    return canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
-  }
-
-  // A left click with the mouse over the button: moved there, pressed and released on frames of their own.
+  // A left click with the mouse over the button's centre (placed on the screen through its canvas): moved there,
+  // pressed and released on frames of their own.
   void Click(const ButtonElement* button) {
     ASSERT_NE(button, nullptr);
-    eng::Mouse::current().SetPosition(ScreenCentre(*button));
+    const eng::Canvas* canvas = button->gameObject()->GetComponentInParent<eng::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const auto corners = button->gameObject()->GetComponent<eng::RectTransform>()->GetWorldCorners();
+    eng::Mouse::current().SetPosition(canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f));
     RunFrames(1);
     eng::Mouse::current().Press(eng::MouseButton::Left);
     RunFrames(1);
@@ -115,7 +116,7 @@ class Playthrough : public testsupport::HeadlessTest {
     const std::vector<ButtonElement*> tiles = LevelTiles();
     ASSERT_FALSE(tiles.empty());
     Click(tiles.front());
-    ASSERT_TRUE(RunUntil([] { return LevelStageDirector::Current() && Settled(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(AwaitStill([] { return LevelStageDirector::Current() != nullptr; }, "level 0 entered"));
     LevelStageDirector* director = LevelStageDirector::Current();
     EXPECT_EQ(director->gameObject()->name(), "Level0");
     EXPECT_EQ(LevelStageDirector::LevelIndex(), 0);
@@ -137,7 +138,8 @@ class Playthrough : public testsupport::HeadlessTest {
         << "still alive at x = " << player()->transform()->position().x;
     ASSERT_TRUE(leveltest::HoldKeys({}));
     EXPECT_NE(::UI::FadeManager::Instance()->FadeState(), ::UI::FadeState::None) << "the death fades the screen";
-    ASSERT_TRUE(RunUntil([] { return player()->CurrentState() != PlayerStateEnum::Dead && Settled(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(
+        AwaitStill([] { return player()->CurrentState() != PlayerStateEnum::Dead; }, "the player respawned"));
     const LevelStageDirector* director = LevelStageDirector::Current();
     ASSERT_NE(director, nullptr);
     ExpectPlayerAt(*director->StartPoint());
@@ -154,8 +156,7 @@ class Playthrough : public testsupport::HeadlessTest {
     }
     ASSERT_TRUE(leveltest::HoldKeys({}));
     ASSERT_TRUE(won()) << "the run ended at x = " << player()->transform()->position().x;
-    ASSERT_TRUE(RunUntil([] { return Settled(); }, 600));
-    ASSERT_TRUE(RunUntil([&] { return !world().Find("FadeUI"); }, 100)) << "the fade overlay is gone";
+    ASSERT_NO_FATAL_FAILURE(AwaitStill([] { return true; }, "the result screen shown"));
   }
 
   // The level archive as the save file holds it; nullopt when the file or the entry is missing.
