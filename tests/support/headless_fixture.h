@@ -23,6 +23,9 @@ class HeadlessTest : public ::testing::Test {
   eng::Engine& engine() { return session_->engine(); }
   eng::World& world() { return engine().world(); }
 
+  // Ends the engine and starts a new one on the same data folder, as a restart of the game would.
+  void Restart() { session_->Restart(); }
+
   void RunFrames(int count);
   // Runs frames until the predicate holds (tested after each frame); false when maxFrames ran out.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000);

@@ -49,6 +49,13 @@ class HeadlessSession {
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
   eng::Engine& engine() { return *engine_; }
+  // A new engine on the same data folder with the game's state reset, as a new process would start.
+  void Restart() {
+    engine_.reset();
+    eng::PlayerPrefs::ResetForTests();
+    eng::RunResetHooks();
+    engine_ = std::make_unique<eng::Engine>();
+  }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
  private:
