@@ -1,5 +1,7 @@
 #include "engine/asset_kinds.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_asset.h"
@@ -13,6 +15,8 @@ void RegisterAssetKinds() {
   RegisterDataAssetKind<Sprite>("Sprite", ParseVisitedAsset<Sprite>);
   RegisterDataAssetKind<Material>("Material", ParseVisitedAsset<Material>);
   RegisterDataAssetKind<CurveAsset>("AnimationCurve", CurveAsset::Parse);
+  RegisterDataAssetKind<AudioClip>("AudioClip", ParseAudioClipAsset);
+  RegisterDataAssetKind<AudioMixer>("AudioMixer", ParseAudioMixerAsset);
 }
 
 }  // namespace eng
