@@ -1,32 +1,54 @@
-// Each shipped level's first cut drawn headless as the cut's camera shows it: the player stands out from the
-// background and the ground. Set LUMENFOLD_SCREENSHOT_DIR to keep the pictures ("level<i>.png") for a look.
+// Each camera cut of each shipped level drawn headless as the cut's camera shows it, the player standing at the
+// cut's first checkpoint with the light on: the player stands out from the background and the ground. Set
+// LUMENFOLD_SCREENSHOT_DIR to keep the pictures ("level<i>-cut<k>.png") for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/render/render_system.h"
+#include "flow/level/level_cut.h"
+#include "flow/level/level_stage_director.h"
 #include "levels/shipped_level.h"
 #include "support/screenshot_pixels.h"
 
 namespace leveltest {
 namespace {
 
-class ShippedLevelScreenshot : public ShippedLevelTest, public ::testing::WithParamInterface<int> {};
+// (level, cut)
+class ShippedLevelScreenshot : public ShippedLevelTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  static int level() { return std::get<0>(GetParam()); }
+  static int cut() { return std::get<1>(GetParam()); }
+};
 
-TEST_P(ShippedLevelScreenshot, TheFirstCutShowsThePlayerOnTheGround) {
+TEST_P(ShippedLevelScreenshot, TheCutShowsThePlayerOnTheGround) {
   eng::OffscreenDisplay display(640, 360);
   eng::RenderSystem::Current().SetBackend(&display.backend());
   eng::Camera::main()->backgroundColor = eng::Color(0.06f, 0.06f, 0.1f, 1.0f);
-  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(level()));
+  LevelNs::LevelStageDirector* director = LevelNs::LevelStageDirector::Current();
+  ASSERT_NE(director, nullptr);
+  ASSERT_LT(static_cast<std::size_t>(cut()), director->levelCuts.size());
+  const LevelNs::LevelCut& shown = *director->levelCuts[static_cast<std::size_t>(cut())];
+  ASSERT_FALSE(shown.checkPoints.empty());
+  if (cut() > 0) {
+    // Stood at the cut's checkpoint, then time for the cut to take over and its camera to come to rest.
+    player()->transform()->SetPosition(shown.checkPoints.front()->GetPoint()->position());
+    ASSERT_TRUE(Play({{}, 180}));
+    ASSERT_EQ(director->currentCut.get(), &shown);
+  }
   // The light on, aimed ahead, as the player would hold it.
   ASSERT_TRUE(Play({{"J"}, 1}));
   ASSERT_TRUE(Play({{}, 5}));
 
-  const std::filesystem::path file = dataFolder() / ("level" + std::to_string(GetParam()) + ".png");
+  const std::filesystem::path file =
+      dataFolder() / ("level" + std::to_string(level()) + "-cut" + std::to_string(cut()) + ".png");
   ASSERT_TRUE(eng::RenderSystem::Current().SaveScreenshot(file)) << testing::PrintToString(Errors());
   if (const char* keep = std::getenv("LUMENFOLD_SCREENSHOT_DIR")) {
     std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
@@ -44,9 +66,11 @@ TEST_P(ShippedLevelScreenshot, TheFirstCutShowsThePlayerOnTheGround) {
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelScreenshot, ::testing::Range(0, kShippedLevelCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelScreenshot,
+                         ::testing::Combine(::testing::Range(0, kShippedLevelCount), ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                           return "Level" + std::to_string(std::get<0>(info.param)) + "Cut" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

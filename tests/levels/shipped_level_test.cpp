@@ -1,6 +1,7 @@
 // Every shipped level entered through the level director as the hall enters it: it loads with no error, every
 // reference in its file resolves, the player stands at the first checkpoint inside the first cut, and the level's
-// own scripted run (kept in runs/) reaches its goal flag.
+// own scripted run (kept in runs/) reaches its goal flag. The walls that wear a shade open only to the light their
+// mirror or prism brings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "levels/shipped_level.h"
@@ -145,17 +147,60 @@ TEST_P(LightOpenedLevel, TheRunWithoutTheLightStaysShortOfTheGoal) {
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
-// In "Behind the Curtain" the curtain lets the player through but shades the wall: a light dropped before it opens
-// nothing.
-TEST_F(ShippedLevelTest, ALightDroppedBeforeTheCurtainLeavesTheWallClosed) {
-  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(3));
-  player()->transform()->SetPosition(eng::Vector2(23.5f, 0.5f));
+// The walls that wear a shade on the player's side, and the one piece that brings the light to each some other way:
+// the mirror over a skylight, or the prism on the floor before it.
+struct ShadedWall {
+  int level;
+  const char* wall;
+  float wallLeft;
+  const char* opener;
+};
+
+const ShadedWall kShadedWalls[] = {{1, "SkylightWall", 26.0f, "SkylightMirror"},
+                                   {2, "DoorWall", 25.0f, "DoorPrism"},
+                                   {3, "SkylightWall", 30.0f, "SkylightMirror"},
+                                   {4, "DoorWall", 23.0f, "DoorPrism"}};
+
+// The object of the level's tree with this name, active or not.
+eng::GameObject* FindInLevel(const eng::Transform& below, const std::string& name) {
+  for (eng::Transform* child : below.children()) {
+    if (child->gameObject()->name() == name) return child->gameObject();
+    if (eng::GameObject* found = FindInLevel(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+class ShadedWallTest : public ShippedLevelTest, public ::testing::WithParamInterface<ShadedWall> {
+ protected:
+  void ExpectHeldAtTheWall() {
+    EXPECT_LT(player()->transform()->position().x, GetParam().wallLeft) << "held up at the shade";
+    EXPECT_EQ(LoadsOf(UIType::LevelResultUI) + LoadsOf(UIType::EndUI), 0);
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+  }
+};
+
+// The light dropped right before the wall and aimed straight at it stops at the shade: the wall stays closed.
+TEST_P(ShadedWallTest, ALightAimedStraightAtItLeavesItClosed) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam().level));
+  player()->transform()->SetPosition(eng::Vector2(GetParam().wallLeft - 1.5f, 0.5f));
   for (const RunStep& step : std::vector<RunStep>{{{}, 20}, {{"J"}, 1}, {{}, 2}, {{"H"}, 1}, {{}, 5}, {{"D"}, 300}}) {
     ASSERT_TRUE(Play(step));
   }
-  EXPECT_LT(player()->transform()->position().x, 31.0f) << "held up at the wall's face";
-  EXPECT_EQ(LoadsOf(UIType::LevelResultUI), 0);
-  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+  ExpectHeldAtTheWall();
+}
+
+// The level's own run, which gets through (ItsScriptedRunReachesTheGoalFlag), stays held at the wall when the mirror
+// or the prism is switched off: nothing else brings the light there.
+TEST_P(ShadedWallTest, WithoutItsMirrorOrPrismTheLevelsRunStaysHeldAtIt) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndSettle(GetParam().level));
+  LevelStageDirector* director = LevelStageDirector::Current();
+  ASSERT_NE(director, nullptr);
+  eng::GameObject* opener = FindInLevel(*director->transform(), GetParam().opener);
+  ASSERT_NE(opener, nullptr);
+  ASSERT_NE(FindInLevel(*director->transform(), GetParam().wall), nullptr);
+  opener->SetActive(false);
+  for (const RunStep& step : ReadRun(GetParam().level)) ASSERT_TRUE(Play(step));
+  ExpectHeldAtTheWall();
 }
 
 // The one-way ledge of "First Light" (x from -4 to -1, its top at y = 2): jumped through from below, landed on from
@@ -174,6 +219,11 @@ TEST_F(ShippedLevelTest, TheLedgeIsPassedFromBelowAndCarriesThePlayerFromAbove) 
   EXPECT_NEAR(player()->transform()->position().y, 2.5f, 0.05f) << "and came to stand on it";
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShadedWallTest, ::testing::ValuesIn(kShadedWalls),
+                         [](const ::testing::TestParamInfo<ShadedWall>& info) {
+                           return "Level" + std::to_string(info.param.level) + info.param.opener;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Levels, LightOpenedLevel, ::testing::Values(0, 1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& info) {
