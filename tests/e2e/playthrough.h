@@ -143,9 +143,10 @@ class Playthrough : public testsupport::HeadlessTest {
 
   void AwaitLevel(int level) {
     const std::string name = "Level" + std::to_string(level);
-    ASSERT_NO_FATAL_FAILURE(AwaitStill(
-        [&name] { return LevelStageDirector::Current() && LevelStageDirector::Current()->gameObject()->name() == name; },
-        name + " entered"));
+    const auto entered = [&name] {
+      return LevelStageDirector::Current() && LevelStageDirector::Current()->gameObject()->name() == name;
+    };
+    ASSERT_NO_FATAL_FAILURE(AwaitStill(entered, name + " entered"));
     EXPECT_EQ(LevelStageDirector::LevelIndex(), level);
     ASSERT_NE(player(), nullptr);
     ASSERT_NE(Director().StartPoint(), nullptr);

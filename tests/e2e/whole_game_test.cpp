@@ -3,6 +3,7 @@
 // screen reached is kept as a screenshot ("start_menu", "hall", "in_level", "level_result", "early_end", "end").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -61,10 +62,8 @@ std::optional<std::pair<int, int>> LaterCutWithADeadZone() {
 }
 
 bool IsCheckPointOf(const LevelCut& cut, const CheckPoint* point) {
-  for (const auto& candidate : cut.checkPoints) {
-    if (point && candidate.get() == point) return true;
-  }
-  return false;
+  const auto isPoint = [point](const eng::Ref<CheckPoint>& candidate) { return candidate.get() == point; };
+  return point && std::ranges::any_of(cut.checkPoints, isPoint);
 }
 
 class WholeGame : public Playthrough {
@@ -75,6 +74,11 @@ class WholeGame : public Playthrough {
   void TearDown() override {
     touch_.reset();  // its touchscreen goes with the engine
     Playthrough::TearDown();
+  }
+
+  // Holds the walk key to the object's side of the player.
+  static bool WalkTowards(const eng::Component& target) {
+    return leveltest::HoldKeys({target.transform()->position().x > player()->transform()->position().x ? "D" : "A"});
   }
 
   // Runs until the player dies; the fade state the frame of the death began in.
@@ -146,9 +150,7 @@ TEST_F(WholeGame, ALevelEnteredInTheHallsLoadFrameAndDeathsOnTheEdgesOfTheRespaw
   const LevelCut& firstCut = *Director().levelCuts.front();
   const std::vector<DeadZone*> pits = DeadZonesOf(&firstCut);
   ASSERT_FALSE(pits.empty()) << "level 0's first cut has a dead zone";
-  ASSERT_TRUE(leveltest::HoldKeys({pits.front()->transform()->position().x > player()->transform()->position().x
-                                       ? "D"
-                                       : "A"}));
+  ASSERT_TRUE(WalkTowards(*pits.front()));
   EXPECT_EQ(AwaitDeath("walking into the pit"), FadeState::None);
   ASSERT_TRUE(leveltest::HoldKeys({}));
   const CheckPoint* respawnPoint = CheckPoint::Current();
@@ -206,8 +208,7 @@ TEST_F(WholeGame, TheCheckpointOfALaterCutIsWhereThePlayerRespawnsInIt) {
 
   const std::vector<DeadZone*> zones = DeadZonesOf(&cut);
   ASSERT_FALSE(zones.empty());
-  ASSERT_TRUE(leveltest::HoldKeys(
-      {zones.front()->transform()->position().x > player()->transform()->position().x ? "D" : "A"}));
+  ASSERT_TRUE(WalkTowards(*zones.front()));
   AwaitDeath("walking into " + zones.front()->name());
   ASSERT_TRUE(leveltest::HoldKeys({}));
   ASSERT_NO_FATAL_FAILURE(AwaitRespawnAt(point, "the respawn in " + cut.name()));
@@ -263,8 +264,8 @@ TEST_F(WholeGame, EveryLevelToTheEndScreenThenARestartKeepsTheUnlocksAndTheEarly
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_NO_FATAL_FAILURE(EnterLevelFromTheHall(*earlyEndSeenAt_));
   bool noticeShown = false;
-  ASSERT_NO_FATAL_FAILURE(
-      WinLevel(*earlyEndSeenAt_, Keyboard(), [&noticeShown] { noticeShown = noticeShown || Shown(UIType::EndUIEarly); }));
+  const auto watchForTheNotice = [&noticeShown] { noticeShown = noticeShown || Shown(UIType::EndUIEarly); };
+  ASSERT_NO_FATAL_FAILURE(WinLevel(*earlyEndSeenAt_, Keyboard(), watchForTheNotice));
   EXPECT_FALSE(noticeShown) << "the early-end notice shows once per save";
   EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(Errors());
 }
