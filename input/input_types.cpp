@@ -3,6 +3,7 @@
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/config_object.h"
+#include "engine/scene/data_asset.h"
 #include "input/input_action_creater.h"
 #include "input/input_action_tip.h"
 #include "input/input_config.h"
@@ -35,6 +36,8 @@ void RegisterInputTypes() {
   eng::ComponentRegistry::Register<InputActionTip>("InputActionTip");
   eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
   eng::ConfigObjectRegistry::Register<InputConfig>("InputConfig");
+  // Also a data asset, so a prompt template's config field can name the shipped tables by address.
+  eng::RegisterDataAssetKind<InputConfig>("InputConfig", eng::ParseVisitedAsset<InputConfig>);
 }
 
 }  // namespace InputNs

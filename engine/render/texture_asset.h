@@ -1,6 +1,8 @@
 #pragma once
-// A texture asset file: a size and the colour every texel starts with.
+// A texture asset file: a size and the colour every texel starts with,
 //   {"$type": "Texture2D", "width": 4, "height": 4, "fill": [1, 1, 1, 1]}
+// or the texels of an image file under the asset root (PNG), which then gives the size and the texels:
+//   {"$type": "Texture2D", "image": "prompts/key_k.png"}
 #include <memory>
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #pragma once
-// An on-screen button: held down while a pointer presses it, feeding a gamepad button ("<Gamepad>/buttonSouth").
+// An on-screen button: held down while a pointer presses it, feeding a gamepad button ("<Gamepad>/buttonSouth") or
+// pulling a trigger ("<Gamepad>/leftTrigger") all the way.
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/on_screen_control.h"
 

@@ -68,6 +68,10 @@ void OnScreenControl::SendButton(bool down) {
     pad->SetButton(static_cast<GamepadButton>(b), down);
     return;
   }
+  // A trigger acts as a button here: fully pulled while held.
+  const float pull = down ? 1.0f : 0.0f;
+  if (control == pad->leftTrigger().name()) return pad->SetLeftTrigger(pull);
+  if (control == pad->rightTrigger().name()) return pad->SetRightTrigger(pull);
   if (ShouldReport()) Log::ErrorF("on-screen control {0}: the gamepad has no button \"{1}\"", name(), control);
 }
 

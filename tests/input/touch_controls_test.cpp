@@ -73,6 +73,20 @@ TEST_F(TouchControls, ButtonHeldByAFingerPressesAndReleasesTheBoundPadButton) {
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+TEST_F(TouchControls, ButtonOnATriggerPullsItAllTheWayWhileHeld) {
+  const eng::Gamepad& pad = *OnScreenControl::VirtualGamepad();
+  for (const eng::InputControl* trigger : {&pad.leftTrigger(), &pad.rightTrigger()}) {
+    button->controlPath = "<Gamepad>/" + trigger->name();
+    touch->BeginTouch(1, {650, 100});
+    RunFrames(2);
+    EXPECT_EQ(trigger->ReadValue().x, 1.0f) << trigger->name();
+    touch->EndTouch(1);
+    RunFrames(2);
+    EXPECT_EQ(trigger->ReadValue().x, 0.0f) << trigger->name();
+  }
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(TouchControls, StickFollowsTheFingerWithinItsRangeAndSpringsBack) {
   touch->BeginTouch(2, {150, 150});
   Frames();

@@ -2,7 +2,14 @@
 // keep working, and every bad form is an error naming the scene file, the field and the asset's file.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +62,12 @@ class DataAssetTest : public scenetest::AssetTest {
         {"sprites/huge", R"({"$type": "Sprite", "texture": "textures/huge"})"},
         {"textures/huge", R"({"$type": "Texture2D", "width": 100000, "height": 100000})"},
         {"curves/badkey", R"({"$type": "AnimationCurve", "keys": [[0, 1]]})"},
+        {"sprites/picture", R"({"$type": "Sprite", "texture": "textures/picture"})"},
+        {"textures/picture", R"({"$type": "Texture2D", "image": "textures/picture.png"})"},
+        {"sprites/nopicture", R"({"$type": "Sprite", "texture": "textures/nopicture"})"},
+        {"textures/nopicture", R"({"$type": "Texture2D", "image": "textures/gone.png"})"},
+        {"sprites/outside", R"({"$type": "Sprite", "texture": "textures/outside"})"},
+        {"textures/outside", R"({"$type": "Texture2D", "image": "../picture.png"})"},
     };
     std::map<std::string, std::string> catalog = {{"curves/gone", "curves/gone.json"}};
     for (const auto& [address, text] : files) {
@@ -62,6 +75,19 @@ class DataAssetTest : public scenetest::AssetTest {
       catalog[address] = address + ".json";
     }
     WriteCatalog(catalog);
+    WritePicture(assetRoot() / "textures" / "picture.png");
+  }
+
+  // A 2 x 3 PNG, opaque red at its top-left pixel and half-transparent blue at its bottom-left one.
+  static void WritePicture(const std::filesystem::path& file) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 2, 3, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    ASSERT_NE(surface, nullptr);
+    auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+    const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 128};
+    std::copy(red, red + 4, bytes);
+    std::copy(blue, blue + 4, bytes + 2 * surface->pitch);
+    ASSERT_EQ(IMG_SavePNG(surface.get(), file.string().c_str()), 0) << IMG_GetError();
   }
 
   // One object with id 1 carrying a Decorated with these fields.
@@ -106,6 +132,16 @@ const FieldFormCase kFieldForms[] = {
        EXPECT_EQ(d.sprite->shape, eng::SpriteShape::Ellipse);
        EXPECT_EQ(d.sprite->texture.get(), d.material->GetTexture("_MainTex")) << "one texture per address";
      }},
+    {"SpriteOfAnImageFile", {{"sprite", "sprites/picture"}}, {},
+     [](const Decorated& d) {
+       ASSERT_TRUE(d.sprite && d.sprite->texture);
+       const eng::Texture2D& texture = *d.sprite->texture;
+       EXPECT_EQ(texture.width(), 2);
+       EXPECT_EQ(texture.height(), 3);
+       EXPECT_EQ(texture.GetPixel(0, 2), eng::Color(1, 0, 0, 1)) << "the image's top row is the texture's top";
+       EXPECT_EQ(texture.GetPixel(0, 0), eng::Color(0, 0, 1, 128 / 255.0f));
+       EXPECT_EQ(texture.GetPixel(1, 1), eng::Color(0, 0, 0, 0));
+     }},
     {"CurveByAddress", {{"curve", "curves/rise"}}, {}, [](const Decorated& d) {
        EXPECT_FLOAT_EQ(d.curve.Evaluate(0.5f), 0.5f);
        EXPECT_EQ(d.curve.address(), "curves/rise");
@@ -138,6 +174,10 @@ const FieldFormCase kFieldForms[] = {
                          "'textures/none'"}},
     {"OversizedTexture", {{"sprite", "sprites/huge"}},
      {"sprites/huge.json: texture: textures/huge.json: width: expected a size from 1 to 2048, got 100000"}},
+    {"MissingImageFile", {{"sprite", "sprites/nopicture"}},
+     {"textures/nopicture.json: image: cannot read 'textures/gone.png'"}},
+    {"ImageOutsideTheAssetRoot", {{"sprite", "sprites/outside"}},
+     {"textures/outside.json: image: expected a file under the asset root, got '../picture.png'"}},
     {"ReferenceWhereAMaterialIs", {{"material", "#1"}},
      {std::string(kAt) + "material: reference '#1' names", "expected Material"}},
     {"ReferenceWhereACurveIs", {{"curve", "#1"}},
