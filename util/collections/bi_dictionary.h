@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "util/collections/key_not_found_error.h"
+#include "util/collections/map_lookup.h"
 
 namespace GameLib {
 
@@ -29,30 +29,14 @@ class BiDictionary {
   bool TryGetKeyByValue(const TValue& value, TKey& key) const { return TryGet(valueToKey_, value, key); }
 
   const TValue& GetByKey(const TKey& key) const {
-    const auto it = keyToValue_.find(key);
-    if (it == keyToValue_.end()) throw KeyNotFoundError("Key not found in the dictionary.");
-    return it->second;
+    return map_lookup::FindOrThrow(keyToValue_, key, "Key not found in the dictionary.");
   }
   const TKey& GetByValue(const TValue& value) const {
-    const auto it = valueToKey_.find(value);
-    if (it == valueToKey_.end()) throw KeyNotFoundError("Value not found in the dictionary.");
-    return it->second;
+    return map_lookup::FindOrThrow(valueToKey_, value, "Value not found in the dictionary.");
   }
 
-  bool RemoveByKey(const TKey& key) {
-    const auto it = keyToValue_.find(key);
-    if (it == keyToValue_.end()) return false;
-    valueToKey_.erase(it->second);
-    keyToValue_.erase(it);
-    return true;
-  }
-  bool RemoveByValue(const TValue& value) {
-    const auto it = valueToKey_.find(value);
-    if (it == valueToKey_.end()) return false;
-    keyToValue_.erase(it->second);
-    valueToKey_.erase(it);
-    return true;
-  }
+  bool RemoveByKey(const TKey& key) { return map_lookup::ErasePair(keyToValue_, valueToKey_, key, Itself); }
+  bool RemoveByValue(const TValue& value) { return map_lookup::ErasePair(valueToKey_, keyToValue_, value, Itself); }
 
   bool ContainsKey(const TKey& key) const { return keyToValue_.contains(key); }
   bool ContainsValue(const TValue& value) const { return valueToKey_.contains(value); }
@@ -63,6 +47,8 @@ class BiDictionary {
   int Count() const { return static_cast<int>(keyToValue_.size()); }
 
  private:
+  static constexpr auto Itself = [](const auto& partner) -> const auto& { return partner; };
+
   template <class Map, class Out>
   static bool TryGet(const Map& map, const typename Map::key_type& from, Out& out) {
     const auto it = map.find(from);

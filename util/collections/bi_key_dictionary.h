@@ -2,11 +2,10 @@
 // A map whose values are reachable by either of two keys. Each Add puts one value under one key of each kind;
 // values need not be unique.
 #include <map>
-#include <string>
 #include <stdexcept>
 #include <utility>
 
-#include "util/collections/key_not_found_error.h"
+#include "util/collections/map_lookup.h"
 
 namespace GameLib {
 
@@ -21,13 +20,17 @@ class BiKeyDictionary {
     key2ToEntry_.emplace(key2, std::pair<TKey1, TValue>{key1, value});
   }
 
-  const TValue& GetByKey1(const TKey1& key1) const { return Find(key1ToEntry_, key1, "Key1").second; }
-  const TValue& GetByKey2(const TKey2& key2) const { return Find(key2ToEntry_, key2, "Key2").second; }
+  const TValue& GetByKey1(const TKey1& key1) const {
+    return map_lookup::FindOrThrow(key1ToEntry_, key1, "Key1 not found in the dictionary.").second;
+  }
+  const TValue& GetByKey2(const TKey2& key2) const {
+    return map_lookup::FindOrThrow(key2ToEntry_, key2, "Key2 not found in the dictionary.").second;
+  }
 
   // Each entry remembers the key it was added with, so removal takes exactly that partner key, even when another
   // entry holds an equal value.
-  bool RemoveByKey1(const TKey1& key1) { return RemovePair(key1ToEntry_, key2ToEntry_, key1); }
-  bool RemoveByKey2(const TKey2& key2) { return RemovePair(key2ToEntry_, key1ToEntry_, key2); }
+  bool RemoveByKey1(const TKey1& key1) { return map_lookup::ErasePair(key1ToEntry_, key2ToEntry_, key1, PartnerKey); }
+  bool RemoveByKey2(const TKey2& key2) { return map_lookup::ErasePair(key2ToEntry_, key1ToEntry_, key2, PartnerKey); }
 
   bool ContainsKey1(const TKey1& key1) const { return key1ToEntry_.contains(key1); }
   bool ContainsKey2(const TKey2& key2) const { return key2ToEntry_.contains(key2); }
@@ -38,21 +41,7 @@ class BiKeyDictionary {
   int Count() const { return static_cast<int>(key1ToEntry_.size()); }
 
  private:
-  template <class Map>
-  static const typename Map::mapped_type& Find(const Map& map, const typename Map::key_type& key, const char* which) {
-    const auto it = map.find(key);
-    if (it == map.end()) throw KeyNotFoundError(std::string(which) + " not found in the dictionary.");
-    return it->second;
-  }
-
-  template <class Map, class PartnerMap>
-  static bool RemovePair(Map& map, PartnerMap& partners, const typename Map::key_type& key) {
-    const auto it = map.find(key);
-    if (it == map.end()) return false;
-    partners.erase(it->second.first);
-    map.erase(it);
-    return true;
-  }
+  static constexpr auto PartnerKey = [](const auto& entry) -> const auto& { return entry.first; };
 
   std::map<TKey1, std::pair<TKey2, TValue>> key1ToEntry_;
   std::map<TKey2, std::pair<TKey1, TValue>> key2ToEntry_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "util/random/seeded_stream.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ std::vector<std::int32_t> Samples(DeterministicRandom* stream, int count) {
 }
 
 std::vector<std::int32_t> SequenceOf(std::int32_t seed, int count) {
-  DeterministicRandom stream;
-  stream.SetSeed(seed);
+  DeterministicRandom stream = randomtest::SeededStream(seed);
   return Samples(&stream, count);
 }
 

@@ -9,23 +9,19 @@
 
 #include "engine/core/random.h"
 #include "support/headless_fixture.h"
+#include "util/random/seeded_stream.h"
 
 namespace {
 
+using randomtest::SeededStream;
 using DeterministicRandomNs::DeterministicRandom;
 using DeterministicRandomNs::DeterministicRandomUtil;
-
-DeterministicRandom Stream(std::int32_t seed) {
-  DeterministicRandom stream;
-  stream.SetSeed(seed);
-  return stream;
-}
 
 class DeterministicRandomUtilTest : public testsupport::HeadlessTest {};
 
 TEST_F(DeterministicRandomUtilTest, GetRandomPicksByTheStreamAndLogsAnEmptyList) {
-  DeterministicRandom stream = Stream(3);
-  DeterministicRandom shadow = Stream(3);
+  DeterministicRandom stream = SeededStream(3);
+  DeterministicRandom shadow = SeededStream(3);
   const std::vector<std::string> list{"a", "b", "c", "d"};
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(DeterministicRandomUtil::GetRandom(list, &stream), list[static_cast<std::size_t>(shadow.GenRange(0, 4))]);
@@ -38,7 +34,7 @@ TEST_F(DeterministicRandomUtilTest, GetRandomPicksByTheStreamAndLogsAnEmptyList)
 
 TEST_F(DeterministicRandomUtilTest, WashListShufflesInPlace) {
   std::vector<int> one{9};
-  DeterministicRandom stream = Stream(1);
+  DeterministicRandom stream = SeededStream(1);
   DeterministicRandomUtil::WashList(one, &stream);
   EXPECT_EQ(one, std::vector<int>{9});
 
@@ -49,7 +45,7 @@ TEST_F(DeterministicRandomUtilTest, WashListShufflesInPlace) {
   EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 
   // Each position i takes the element at GenRange(i, count).
-  DeterministicRandom shadow = Stream(1);
+  DeterministicRandom shadow = SeededStream(1);
   shadow.GenRange(0, 1);
   std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7};
   for (int i = 0; i < 8; ++i) std::swap(expected[static_cast<std::size_t>(shadow.GenRange(i, 8))], expected[i]);
@@ -75,7 +71,7 @@ TEST_F(DeterministicRandomUtilTest, NoStreamDrawsFromTheSharedSource) {
 }
 
 TEST_F(DeterministicRandomUtilTest, GetRandomIndexDrawsDistinctValues) {
-  DeterministicRandom stream = Stream(8);
+  DeterministicRandom stream = SeededStream(8);
   const auto all = DeterministicRandomUtil::GetRandomIndex(3, 3, &stream);
   ASSERT_TRUE(all);
   std::vector<std::int32_t> sorted = *all;
@@ -85,8 +81,8 @@ TEST_F(DeterministicRandomUtilTest, GetRandomIndexDrawsDistinctValues) {
 
   // The order is the order of drawing, repeats skipped; a second call starts from an empty drawn set.
   for (int round = 0; round < 2; ++round) {
-    DeterministicRandom rolled = Stream(21);
-    DeterministicRandom shadow = Stream(21);
+    DeterministicRandom rolled = SeededStream(21);
+    DeterministicRandom shadow = SeededStream(21);
     const auto drawn = DeterministicRandomUtil::GetRandomIndex(10, 4, &rolled);
     std::vector<std::int32_t> expected;
     while (expected.size() < 4) {

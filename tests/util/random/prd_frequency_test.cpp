@@ -14,6 +14,7 @@
 #include "support/headless_fixture.h"
 #include "util/random/deterministic_random.h"
 #include "util/random/prd_random.h"
+#include "util/random/seeded_stream.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ TEST_P(PrdLongRunRate, EngineSourceMeetsTheNominalPercentage) {
 
 // Drawing from a stream, the k-th trial succeeds when a draw in [0, 101) is below (int)(k C * 100).
 TEST_P(PrdLongRunRate, StreamMeetsItsClosedForm) {
-  DeterministicRandom stream;
-  stream.SetSeed(977);
+  DeterministicRandom stream = randomtest::SeededStream(977);
   PRDRandom roller(GetParam().p, &stream);
   const float c = roller.C();
   const double closedForm = ClosedFormRate([c](int k) {

@@ -11,18 +11,14 @@
 
 #include "engine/core/random.h"
 #include "util/random/deterministic_random.h"
+#include "util/random/seeded_stream.h"
 #include "util/random/prd_resource_fixture.h"
 
 namespace {
 
+using randomtest::SeededStream;
 using DeterministicRandomNs::DeterministicRandom;
 using GameLib::PRDRandom;
-
-DeterministicRandom Stream(std::int32_t seed) {
-  DeterministicRandom stream;
-  stream.SetSeed(seed);
-  return stream;
-}
 
 // Making a roller of percentage p fails with exactly this message.
 bool ThrowsMessage(std::int32_t p, const std::string& message) {
@@ -38,7 +34,7 @@ class PrdRandomTest : public randomtest::PrdResourceTest {};
 
 TEST_F(PrdRandomTest, FullChanceAlwaysSucceedsAndZeroNeverDoesWithAStream) {
   WritePrd(Table(""));
-  DeterministicRandom stream = Stream(7);
+  DeterministicRandom stream = SeededStream(7);
   PRDRandom sure(100, &stream);
   PRDRandom never(0, &stream);
   EXPECT_EQ(sure.C(), 1.0f);
@@ -57,8 +53,8 @@ TEST_F(PrdRandomTest, FullChanceAlwaysSucceedsAndZeroNeverDoesWithAStream) {
 // stream on the same seed shows each draw the roller makes.
 TEST_F(PrdRandomTest, EachFailureRaisesTheThresholdByC) {
   WritePrd(Table(Row("50", "0.3")));
-  DeterministicRandom rolled = Stream(12345);
-  DeterministicRandom shadow = Stream(12345);
+  DeterministicRandom rolled = SeededStream(12345);
+  DeterministicRandom shadow = SeededStream(12345);
   PRDRandom roller(50, &rolled);
   const std::vector<int> thresholds{30, 60, 90, 120};
   std::vector<int> failuresBeforeSuccess;
