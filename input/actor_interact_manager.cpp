@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/log.h"
 #include "engine/core/math/mathf.h"
 
 namespace InputNs {
@@ -24,6 +25,11 @@ void Erase(TargetList& list, const eng::Ref<IInteractTarget>& target) {
 
 void ActorInteractManager::RegistInteractItem(IInteractTarget* item) {
   const eng::Ref<IInteractTarget> target(item);
+  // Targets are held weakly and compared by identity, which only engine objects have.
+  if (!target) {
+    eng::Log::Error("ActorInteractManager: an interact target must be a live engine object");
+    return;
+  }
   if (!Contains(_targets, target)) _targets.push_back(target);
 }
 
@@ -35,7 +41,10 @@ void ActorInteractManager::UnregistInteractItem(IInteractTarget* item) {
   Erase(_insideTargets, target);
 }
 
-void ActorInteractManager::SetActor(IInteractActor* actor) { _actor = eng::Ref<IInteractActor>(actor); }
+void ActorInteractManager::SetActor(IInteractActor* actor) {
+  _actor = eng::Ref<IInteractActor>(actor);
+  if (actor && !_actor) eng::Log::Error("ActorInteractManager: the actor must be a live engine object");
+}
 
 bool ActorInteractManager::CheckTarget(const IInteractTarget& target, const IInteractActor& actor) {
   const eng::Vector3 centre = target.CheckPoint();

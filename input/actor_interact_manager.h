@@ -12,7 +12,8 @@ namespace InputNs {
 
 class ActorInteractManager : public SingletonMono<ActorInteractManager> {
  public:
-  // Appends the target unless it is registered already.
+  // Appends the target unless it is registered already. Targets and the actor are engine objects (held weakly);
+  // anything else is logged and ignored.
   void RegistInteractItem(IInteractTarget* item);
   // Forgets the target; when the actor was inside it, it is sent the exit first (only while an actor is set).
   void UnregistInteractItem(IInteractTarget* item);

@@ -189,4 +189,23 @@ TEST_F(InteractManagerTest, ExitWalkRemovesTheTargetItTested) {
   EXPECT_EQ(Inside(), std::vector<IInteractTarget*>{b});
 }
 
+// Identity and weak holding need engine objects: a plain object is refused with a clear error.
+TEST_F(InteractManagerTest, TargetsAndActorsThatAreNoEngineObjectsAreRefused) {
+  struct PlainTarget : InputNs::IInteractTarget {
+    eng::Vector3 CheckPoint() const override { return {}; }
+    eng::Vector2 CheckRange() const override { return {1, 1}; }
+    void OnActorEnter(InputNs::IInteractActor*) override {}
+    void OnActorExit(InputNs::IInteractActor*) override {}
+  } plainTarget;
+  struct PlainActor : InputNs::IInteractActor {
+    eng::Vector3 Position() const override { return {}; }
+  } plainActor;
+  manager().RegistInteractItem(&plainTarget);
+  manager().SetActor(&plainActor);
+  EXPECT_TRUE(manager().targets().empty());
+  EXPECT_EQ(Errors(), (Strings{"ActorInteractManager: an interact target must be a live engine object",
+                               "ActorInteractManager: the actor must be a live engine object"}));
+  RunFrames(1);
+}
+
 }  // namespace
