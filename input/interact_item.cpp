@@ -17,7 +17,10 @@ void InteractItem::OnActorExit(IInteractActor* actor) {
   inputRegisterHelper->Unregister();
 }
 
-void InteractItem::Regist() { ActorInteractManager::Instance()->RegistInteractItem(this); }
+// Instance is null outside play mode (it logs why).
+void InteractItem::Regist() {
+  if (ActorInteractManager* manager = ActorInteractManager::Instance()) manager->RegistInteractItem(this);
+}
 
 // A disable hook may run while the world is torn down, after the manager is gone: it never makes a new one.
 void InteractItem::Unregist() {
