@@ -26,36 +26,37 @@ std::vector<std::int32_t> SequenceOf(std::int32_t seed, int count) {
 
 class DeterministicRandomModuleTest : public testsupport::HeadlessTest {
  protected:
-  DeterministicRandomModule& module = *DeterministicRandomModule::Instance();
+  // Asked for after SetUp has run the reset hooks, which drop any earlier instance.
+  DeterministicRandomModule& module() { return *DeterministicRandomModule::Instance(); }
 };
 
 TEST_F(DeterministicRandomModuleTest, StreamsOfAllKeysShareTheCurrentSeed) {
-  DeterministicRandom* loot = module.Gen("loot");
-  DeterministicRandom* weather = module.Gen("weather");
-  EXPECT_EQ(module.Gen("loot"), loot);
+  DeterministicRandom* loot = module().Gen("loot");
+  DeterministicRandom* weather = module().Gen("weather");
+  EXPECT_EQ(module().Gen("loot"), loot);
   EXPECT_EQ(Samples(loot, 20), Samples(weather, 20));
-  EXPECT_EQ(Samples(module.Gen("late"), 20), SequenceOf(0, 20));
+  EXPECT_EQ(Samples(module().Gen("late"), 20), SequenceOf(0, 20));
 
-  module.SetSeed(99);
-  EXPECT_EQ(module.GetSeed(), 99);
+  module().SetSeed(99);
+  EXPECT_EQ(module().GetSeed(), 99);
   EXPECT_EQ(Samples(loot, 20), SequenceOf(99, 20));
   EXPECT_EQ(Samples(weather, 20), SequenceOf(99, 20));
 
-  module.ResetRandom();
+  module().ResetRandom();
   EXPECT_EQ(Samples(loot, 5), SequenceOf(99, 5));
 }
 
 TEST_F(DeterministicRandomModuleTest, ProcessRandomMovesEveryStreamAlongOneChain) {
-  DeterministicRandom* a = module.Gen("a");
-  DeterministicRandom* b = module.Gen("b");
+  DeterministicRandom* a = module().Gen("a");
+  DeterministicRandom* b = module().Gen("b");
   Samples(a, 3);
-  module.ProcessRandom();
+  module().ProcessRandom();
   const std::int32_t next = DeterministicRandom::FirstSample(0);
-  EXPECT_EQ(module.GetSeed(), next);
+  EXPECT_EQ(module().GetSeed(), next);
   EXPECT_EQ(Samples(a, 10), SequenceOf(next, 10));
   EXPECT_EQ(Samples(b, 10), SequenceOf(next, 10));
-  module.ProcessRandom();
-  EXPECT_EQ(module.GetSeed(), DeterministicRandom::FirstSample(next));
+  module().ProcessRandom();
+  EXPECT_EQ(module().GetSeed(), DeterministicRandom::FirstSample(next));
 }
 
 // The module's own loading work, opened for the test.
