@@ -4,6 +4,8 @@
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
 #include "flow/camera/lock_camera.h"
+#include "flow/dev/mobile_controller.h"
+#include "flow/dev/player_move_test.h"
 #include "flow/game_manager.h"
 #include "flow/level/check_point.h"
 #include "flow/level/level_cut.h"
@@ -43,6 +45,22 @@ void RegisterScreens() {
   MethodRegistry::Register<UI::EndUIEarly>("Close", &UI::EndUIEarly::Close);
 }
 
+// The developer test components and the operations their test buttons and tools bind to.
+void RegisterDeveloperTools() {
+  using eng::ComponentRegistry;
+  using eng::MethodRegistry;
+  ComponentRegistry::Register<MobileController>("MobileController");
+  ComponentRegistry::Register<PlayerMoveTest>("PlayerMoveTest");
+  MethodRegistry::Register<PlayerMoveTest>("SetV", &PlayerMoveTest::SetV);
+  MethodRegistry::Register<PlayerMoveTest>("AddGravity", &PlayerMoveTest::AddGravity);
+  MethodRegistry::Register<PlayerMoveTest>("RemoveGravity", &PlayerMoveTest::RemoveGravity);
+  MethodRegistry::Register<PlayerMoveTest>("TestAniGOTO", &PlayerMoveTest::TestAniGOTO);
+  MethodRegistry::Register<PlayerMoveTest>("ReCalCollider", &PlayerMoveTest::ReCalCollider);
+  MethodRegistry::Register<PlayerMoveTest>("RotateToDir", &PlayerMoveTest::RotateToDir);
+  MethodRegistry::Register<PlayerMoveTest>("SetGroupDirty", &PlayerMoveTest::SetGroupDirty);
+  MethodRegistry::Register<PlayerMoveTest>("LoadUI", &PlayerMoveTest::LoadUI);
+}
+
 }  // namespace
 
 void RegisterFlowTypes() {
@@ -58,6 +76,7 @@ void RegisterFlowTypes() {
   ComponentRegistry::Register<DrawBoxCollider>("DrawBoxCollider");
   ComponentRegistry::Register<CameraNs::LockCamera>("LockCamera");
   RegisterScreens();
+  RegisterDeveloperTools();
   using CameraNs::LockType;
   eng::RegisterEnumNames<LockType>({{LockType::X, "X"}, {LockType::Y, "Y"}, {LockType::Z, "Z"}});
 }

@@ -13,6 +13,7 @@
 #include "input/input_manager_script.h"
 #include "input/input_register_helper.h"
 #include "input/input_value_type.h"
+#include "input/interact_item.h"
 
 namespace InputNs {
 
@@ -34,6 +35,7 @@ void RegisterInputTypes() {
   eng::ComponentRegistry::Register<InputManagerScript>("InputManagerScript");
   eng::ComponentRegistry::Register<InputRegisterHelper>("InputRegisterHelper");
   eng::ComponentRegistry::Register<InputActionTip>("InputActionTip");
+  eng::ComponentRegistry::Register<InteractItem>("InteractItem");
   eng::ConfigObjectRegistry::Register<InputActionCreater>("InputActionCreater");
   eng::ConfigObjectRegistry::Register<InputConfig>("InputConfig");
   // Also a data asset, so a prompt template's config field can name the shipped tables by address.

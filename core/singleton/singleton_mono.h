@@ -24,6 +24,9 @@ class SingletonMono : public eng::Behaviour {
     return instance_.get();
   }
 
+  // Whether a live instance exists, without creating one: for hooks that may run while objects are being torn down.
+  static bool HasInstance() { return static_cast<bool>(instance_); }
+
   virtual void Init() {}
 
  protected:

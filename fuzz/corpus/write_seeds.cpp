@@ -37,6 +37,7 @@ void WriteAssetSeeds(const fs::path& assets, const fs::path& corpus) {
   for (const char* table : {"levelconfigs.json", "uiconfigs.json"}) {
     Write(corpus / "config_tables_fuzz" / table, Files::ReadAllBytes(assets / "Resources" / "GameDatas" / table));
   }
+  Write(corpus / "prd_table_fuzz" / "prd.xml", Files::ReadAllBytes(assets / "Resources" / "prd.xml"));
   const auto actions = nlohmann::ordered_json::parse(Files::ReadAllBytes(assets / "InputActions.json"));
   Write(corpus / "input_actions_fuzz" / "InputActions.json", actions.dump());
 }
