@@ -16,6 +16,8 @@ class LimitWalk {
 
   void Visit(const BehaviourTreeGraphNode& node, int depth) {
     if (const auto* sub = dynamic_cast<const BehaviourTreeSubGraphNode*>(&node)) return VisitSubGraph(*sub, depth);
+    // Children are checked with their port named; this catches a graph's root.
+    if (!node.IsTreeNode()) Fail("data node '{}' cannot be part of a tree", node.name());
     if (Contains(path_, &node)) Fail("node '{}' is its own descendant", node.name());
     if (++count_ > kMaxTreeNodes) Fail("the tree has more than {} nodes", kMaxTreeNodes);
     if (depth > kMaxTreeDepth) Fail("the tree is deeper than {} levels (at node '{}')", kMaxTreeDepth, node.name());
