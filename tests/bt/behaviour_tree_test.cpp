@@ -25,6 +25,18 @@ TEST(BehaviourTreeNodeState, ZeroFilledStateReadsAsSuccess) {
   EXPECT_EQ(state.NodeStates[1].LastUpdateTime, 0.0f);
 }
 
+TEST_F(BehaviourTreeTest, StateMadeWithAResultIsStampedWithTheEngineTime) {
+  RunFrames(4);
+  const BehaviourTreeNodeState running = BehaviourTreeNodeState::Running();
+  EXPECT_TRUE(running.IsRunning());
+  EXPECT_FALSE(running.IsSuccess());
+  EXPECT_GT(running.LastUpdateTime, 0.0f);
+  EXPECT_FLOAT_EQ(running.LastUpdateTime, eng::Time::time());
+  EXPECT_EQ(running.Enumerator.count, 0);
+  EXPECT_EQ(running.Enumerator.index, 0);
+  EXPECT_TRUE(BehaviourTreeNodeState::Failure().IsFailure());
+}
+
 TEST(BehaviourTreeEnumerator, CountsFromMinusOne) {
   Quorven::BT::BehaviourTreeEnumerator cursor(2);
   EXPECT_EQ(cursor.Current(), -1);
