@@ -43,8 +43,11 @@ struct CustomValueGraphInfo {
   }
 };
 
-// An entry a node reads; customValue may carry a constant such as the expected flag of a condition.
-struct BlackBoardValue {
+// A named entry in the locals or the globals. Two kinds share the shape: BlackBoardValue names an entry a node
+// reads (its customValue may carry a constant, such as the expected flag of a condition), BlackBoardSetValue an
+// entry and the value a node writes.
+template <class Use>
+struct BlackBoardEntry {
   std::string valueName;
   CustomValue customValue;
   bool isGlobalVariable = false;
@@ -57,18 +60,7 @@ struct BlackBoardValue {
   }
 };
 
-// An entry and the value a node writes.
-struct BlackBoardSetValue {
-  std::string valueName;
-  CustomValue customValue;
-  bool isGlobalVariable = false;
-
-  template <class V>
-  void Visit(V& v) {
-    v("valueName", valueName);
-    v("customValue", customValue);
-    v("isGlobalVariable", isGlobalVariable);
-  }
-};
+using BlackBoardValue = BlackBoardEntry<struct ReadEntry>;
+using BlackBoardSetValue = BlackBoardEntry<struct WriteEntry>;
 
 }  // namespace Quorven::BT::Blackboard

@@ -18,32 +18,20 @@ class DataGraphNode : public BehaviourTreeGraphNode {
   NodePtr ProtectedBuild(int&) override { return nullptr; }
 };
 
-class FloatInputGraphNode : public DataGraphNode {
+// A data kind holding one value, under the field name its editor gives every one of them.
+template <class T>
+class ValueGraphNode : public DataGraphNode {
  public:
-  float floatValue = 0;
+  T floatValue{};
   template <class V>
   void Visit(V& v) {
     v("floatValue", floatValue);
   }
 };
 
-class FloatOutputGraphNode : public DataGraphNode {
- public:
-  float floatValue = 0;
-  template <class V>
-  void Visit(V& v) {
-    v("floatValue", floatValue);
-  }
-};
-
-class IntInputGraphNode : public DataGraphNode {
- public:
-  std::int32_t floatValue = 0;
-  template <class V>
-  void Visit(V& v) {
-    v("floatValue", floatValue);
-  }
-};
+class FloatInputGraphNode : public ValueGraphNode<float> {};
+class FloatOutputGraphNode : public ValueGraphNode<float> {};
+class IntInputGraphNode : public ValueGraphNode<std::int32_t> {};
 
 class IntOutputGraphNode : public DataGraphNode {
  public:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bt/behaviour_tree_node.h"
+#include "bt/blackboard/custom_value.h"
 #include "engine/core/time.h"
 #include "engine/scene/asset_paths.h"
 #include "support/headless_fixture.h"
@@ -19,6 +20,20 @@ using Quorven::BT::BehaviourTreeResult;
 constexpr BehaviourTreeResult S = BehaviourTreeResult::Success;
 constexpr BehaviourTreeResult F = BehaviourTreeResult::Failure;
 constexpr BehaviourTreeResult R = BehaviourTreeResult::Running;
+
+inline Quorven::BT::Blackboard::CustomValue Int(int value) {
+  Quorven::BT::Blackboard::CustomValue v;
+  v.valueType = Quorven::BT::Blackboard::CustomValueType::Int;
+  v.valueInt = value;
+  return v;
+}
+
+inline Quorven::BT::Blackboard::CustomValue Bool(bool value) {
+  Quorven::BT::Blackboard::CustomValue v;
+  v.valueType = Quorven::BT::Blackboard::CustomValueType::Bool;
+  v.valueBool = value;
+  return v;
+}
 
 // Calls in order: "A+" initialise, "A" update, "A-" finalise.
 using Trace = std::vector<std::string>;

@@ -13,13 +13,7 @@ using Quorven::BT::Blackboard::BlackBoard;
 using Quorven::BT::Blackboard::CustomValue;
 using Quorven::BT::Blackboard::CustomValueGraphInfo;
 using Quorven::BT::Blackboard::CustomValueType;
-
-CustomValue Int(int value) {
-  CustomValue v;
-  v.valueType = CustomValueType::Int;
-  v.valueInt = value;
-  return v;
-}
+using bttest::Int;
 
 class BlackBoardTest : public bttest::BehaviourTreeTest {
  protected:

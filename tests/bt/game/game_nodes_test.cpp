@@ -30,19 +30,6 @@ using Quorven::BT::Blackboard::BlackBoardValue;
 using Quorven::BT::Blackboard::CustomValue;
 using Quorven::BT::Blackboard::CustomValueType;
 
-CustomValue Int(int value) {
-  CustomValue v;
-  v.valueInt = value;
-  return v;
-}
-
-CustomValue Bool(bool value) {
-  CustomValue v;
-  v.valueType = CustomValueType::Bool;
-  v.valueBool = value;
-  return v;
-}
-
 class GameNodeTest : public BehaviourTreeTest {
  protected:
   void SetUp() override {
