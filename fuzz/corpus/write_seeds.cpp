@@ -37,6 +37,9 @@ void WriteAssetSeeds(const fs::path& assets, const fs::path& corpus) {
   for (const char* table : {"levelconfigs.json", "uiconfigs.json"}) {
     Write(corpus / "config_tables_fuzz" / table, Files::ReadAllBytes(assets / "Resources" / "GameDatas" / table));
   }
+  for (const char* graph : {"Sentry.json", "LookAround.json"}) {
+    Write(corpus / "node_graph_fuzz" / graph, Files::ReadAllBytes(assets / "Resources" / "BehaviourTrees" / graph));
+  }
   const auto actions = nlohmann::ordered_json::parse(Files::ReadAllBytes(assets / "InputActions.json"));
   Write(corpus / "input_actions_fuzz" / "InputActions.json", actions.dump());
 }
