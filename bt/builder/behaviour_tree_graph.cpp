@@ -1,5 +1,7 @@
 #include "bt/builder/behaviour_tree_graph.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "bt/builder/graph_limits.h"
@@ -38,7 +40,13 @@ const std::shared_ptr<Blackboard::BlackBoard>* BehaviourTreeGraph::CurrentBuildB
 
 std::unique_ptr<BehaviourTree> BehaviourTreeGraph::Build() {
   CheckBuildable(*this);
-  auto board = std::make_shared<Blackboard::BlackBoard>(variables);
+  std::shared_ptr<Blackboard::BlackBoard> board;
+  try {
+    board = std::make_shared<Blackboard::BlackBoard>(variables);
+  } catch (const std::invalid_argument& e) {
+    // A name given twice, in the graph's variables or in the globals' configuration object.
+    throw BehaviourTreeGraphError(fmt::format("cannot build graph '{}': {}", name(), e.what()));
+  }
   BuildingScope scope(*this, board);
   int index = -1;
   NodePtr built = root->Build(index);

@@ -171,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFaultCase{"unknown value type",
                       R"({"nodes": [{"id": "s", "kind": "BBSetGraphNode", "value": {"customValue": {"valueType": "Colour"}}}]})",
                       "'Colour' is not a member of CustomValueType"},
+        LoadFaultCase{"variable given twice",
+                      R"({"variables": [{"valueName": "hp"}, {"valueName": "hp"}], "nodes": [{"id": "s", "kind": "BBSetGraphNode"}]})",
+                      "cannot build graph 'BT/Main': An item with the same key has already been added. Key: hp"},
         LoadFaultCase{"more nodes than a tree may have", ManyLeaves(10001), "BT/Main.json: more than 10000 nodes"}),
     testsupport::CaseName{});
 
