@@ -1,4 +1,5 @@
 // Registers the engine's and the game's component types, configuration types and callable methods.
+#include "bt/bt_types.h"
 #include "core/core_types.h"
 #include "data/data_types.h"
 #include "engine/engine_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   InputNs::RegisterInputTypes();
   RegisterPlayerTypes();
   RegisterFlowTypes();
+  GameLib::BT::RegisterBehaviourTreeTypes();
 }
 
 }  // namespace lumenfold

@@ -38,6 +38,9 @@ void WriteAssetSeeds(const fs::path& assets, const fs::path& corpus) {
     Write(corpus / "config_tables_fuzz" / table, Files::ReadAllBytes(assets / "Resources" / "GameDatas" / table));
   }
   Write(corpus / "prd_table_fuzz" / "prd.xml", Files::ReadAllBytes(assets / "Resources" / "prd.xml"));
+  for (const char* graph : {"Sentry.json", "LookAround.json"}) {
+    Write(corpus / "node_graph_fuzz" / graph, Files::ReadAllBytes(assets / "Resources" / "BehaviourTrees" / graph));
+  }
   const auto actions = nlohmann::ordered_json::parse(Files::ReadAllBytes(assets / "InputActions.json"));
   Write(corpus / "input_actions_fuzz" / "InputActions.json", actions.dump());
 }

@@ -1,0 +1,86 @@
+#pragma once
+// Behaviour-tree tests: a headless engine (node runs read its clock) with an asset root of the test's own, and a
+// scripted leaf that records its calls.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bt/behaviour_tree_node.h"
+#include "bt/blackboard/custom_value.h"
+#include "engine/core/time.h"
+#include "engine/scene/asset_paths.h"
+#include "support/headless_fixture.h"
+
+namespace bttest {
+
+using Quorven::BT::BehaviourTreeResult;
+constexpr BehaviourTreeResult S = BehaviourTreeResult::Success;
+constexpr BehaviourTreeResult F = BehaviourTreeResult::Failure;
+constexpr BehaviourTreeResult R = BehaviourTreeResult::Running;
+
+inline Quorven::BT::Blackboard::CustomValue Int(int value) {
+  Quorven::BT::Blackboard::CustomValue v;
+  v.valueType = Quorven::BT::Blackboard::CustomValueType::Int;
+  v.valueInt = value;
+  return v;
+}
+
+inline Quorven::BT::Blackboard::CustomValue Bool(bool value) {
+  Quorven::BT::Blackboard::CustomValue v;
+  v.valueType = Quorven::BT::Blackboard::CustomValueType::Bool;
+  v.valueBool = value;
+  return v;
+}
+
+// Calls in order: "A+" initialise, "A" update, "A-" finalise.
+using Trace = std::vector<std::string>;
+
+// Returns its script's results in turn, the last one again once the script is used up.
+class ScriptedLeaf : public Quorven::BT::BehaviourTreeNode {
+ public:
+  ScriptedLeaf(int index, std::string name, std::vector<BehaviourTreeResult> script, Trace& trace)
+      : BehaviourTreeNode(index), name_(std::move(name)), script_(std::move(script)), trace_(trace) {}
+  void Initialize(Quorven::BT::NodeStates) override { trace_.push_back(name_ + "+"); }
+  BehaviourTreeResult Update(Quorven::BT::NodeStates) override {
+    trace_.push_back(name_);
+    const std::size_t at = std::min(updates_++, script_.size() - 1);
+    return script_[at];
+  }
+  void Finalize(Quorven::BT::NodeStates) override { trace_.push_back(name_ + "-"); }
+
+ private:
+  std::string name_;
+  std::vector<BehaviourTreeResult> script_;
+  Trace& trace_;
+  std::size_t updates_ = 0;
+};
+
+class BehaviourTreeTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    root_ = dataFolder() / "assets";
+    std::filesystem::create_directories(root_ / "Resources");
+    eng::AssetPaths::SetRoot(root_);
+  }
+
+  void WriteResource(const std::string& relative, const std::string& text) {
+    const std::filesystem::path file = root_ / "Resources" / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  std::unique_ptr<ScriptedLeaf> Leaf(int index, std::string name, std::vector<BehaviourTreeResult> script) {
+    return std::make_unique<ScriptedLeaf>(index, std::move(name), std::move(script), trace);
+  }
+
+  Trace trace;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace bttest
