@@ -10,7 +10,8 @@
 // cast_us / raw_us.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
-// differences of the "base" subjects, or of the ground's strips, whose regions meet the light's); raw_tessellations:
+// differences of the "base" subjects, or of the ground's strips, whose regions meet the light's, each with the clip the
+// manager gave Clipper: a large light trimmed to the subject's bounds); raw_tessellations:
 // the triangulations the rebuilt colliders needed (a whole small collider; the changed cells of the ground), done
 // raw; rebuilt: colliders rebuilt; fixtures: fixtures those rebuilds made (a patch keeps the unchanged ones), which
 // the raw side makes and destroys as well; ground_rebuilt: share of frames that rebuilt the ground's 1,500-vertex
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -310,7 +312,8 @@ bool Meets(const eng::PathsD& subject, PolygonNs::ClipShapeCache& subjectFacts, 
 // The raw work of one frame, chosen outside the timing: the differences the manager sent to Clipper and the paths
 // the rebuilt colliders triangulated.
 struct RawWork {
-  std::vector<const eng::PathsD*> differences;
+  // Each subject with the clip the manager handed Clipper for it (a large light trimmed to the subject's bounds).
+  std::vector<std::pair<const eng::PathsD*, eng::PathsD>> differences;
   std::vector<eng::PathsD> tessellations;
   std::vector<const eng::PathsD*> naiveDifferences;
   std::vector<const eng::PathsD*> naiveTessellations;
@@ -387,10 +390,12 @@ void BM_LightFrame(benchmark::State& state) {
       if (!Meets(subject, subjectFacts[i], lit, clipFacts)) continue;
       if (std::vector<PolygonNs::SubjectStrip>* strips = subjectFacts[i].Strips(subject, setupClips)) {
         for (PolygonNs::SubjectStrip& strip : *strips) {
-          if (Meets(strip.shape, *strip.facts, lit, clipFacts)) work.differences.push_back(&strip.shape);
+          if (Meets(strip.shape, *strip.facts, lit, clipFacts)) {
+            work.differences.emplace_back(&strip.shape, PolygonNs::LocalClip(strip.shape, *strip.facts, lit));
+          }
         }
       } else {
-        work.differences.push_back(&subject);
+        work.differences.emplace_back(&subject, PolygonNs::LocalClip(subject, subjectFacts[i], lit));
       }
     }
     bool groundRebuiltNow = false;
@@ -418,8 +423,8 @@ void BM_LightFrame(benchmark::State& state) {
     const auto rawStart = Clock::now();
     rawRays.Cast(world, rays);
     const auto raysEnd = Clock::now();
-    for (const eng::PathsD* subject : work.differences) {
-      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &lit).data());
+    for (const auto& [subject, clip] : work.differences) {
+      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &clip).data());
     }
     const auto gluStart = Clock::now();
     for (const eng::PathsD& paths : work.tessellations) benchmark::DoNotOptimize(tessellator.Triangulate(paths));
