@@ -3,11 +3,11 @@
 // tessellator, Box2D fixtures) in the same iterations. Times are the game's; counters give the raw libraries' time
 // and the ratio. The scene is light_scene.h's.
 //
-// BM_LightCast: one cast per iteration, after the engine step a game runs between casts (nothing in it moves or
-// changes a fixture). rays and hits: rays cast and the hits the timed cast's rays returned; cast_us: the cast after
-// the step; steady_cast_us: the same cast again at once, with no step between; cast_after_step: their ratio; raw_us:
-// the same rays through b2World::RayCast with the light's layer mask, raw_hits what those returned; ratio:
-// cast_us / raw_us.
+// BM_LightCast: one cast per iteration with the light moved on, after the engine step a game runs between casts
+// (nothing in it moves or changes a fixture). rays and hits: rays cast and the hits the timed cast's rays returned;
+// cast_us: that cast; raw_us: the same rays through b2World::RayCast with the light's layer mask, raw_hits what those
+// returned; ratio: cast_us / raw_us. Then, with the light where it is, another step and the cast again
+// (after_step_us), and the cast once more with no step between (steady_cast_us): cast_after_step is their ratio.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
 // differences of the "base" subjects, or of the ground's strips, whose regions meet the light's, each with the clip the
@@ -220,7 +220,7 @@ void BM_LightCast(benchmark::State& state) {
   const b2World& world = eng::PhysicsWorld2D::Current().box2d();
   RawRays raw;
   std::vector<Line> rays;
-  Clock::duration cast{}, steadyCast{}, rawCast{};
+  Clock::duration cast{}, afterStepCast{}, steadyCast{}, rawCast{};
   double rayCount = 0, hitCount = 0, rawHitCount = 0, polygons = 0;
   long frame = 0;
   for (auto _ : state) {
@@ -234,6 +234,9 @@ void BM_LightCast(benchmark::State& state) {
     polygons += static_cast<double>(result.size());
     CastRays(light, rays);
     hitCount += EngineHits(rays);
+    engine.Step(0.02f);
+    const auto afterStepStart = Clock::now();
+    benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto steadyStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto steadyEnd = Clock::now();
@@ -242,6 +245,7 @@ void BM_LightCast(benchmark::State& state) {
     const auto rawEnd = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     cast += end - start;
+    afterStepCast += steadyStart - afterStepStart;
     steadyCast += steadyEnd - steadyStart;
     rawCast += rawEnd - rawStart;
     rayCount += static_cast<double>(rays.size());
@@ -252,8 +256,9 @@ void BM_LightCast(benchmark::State& state) {
   state.counters["raw_hits"] = rawHitCount / n;
   state.counters["polygons"] = polygons / n;
   state.counters["cast_us"] = Microseconds(cast) / n;
+  state.counters["after_step_us"] = Microseconds(afterStepCast) / n;
   state.counters["steady_cast_us"] = Microseconds(steadyCast) / n;
-  state.counters["cast_after_step"] = Microseconds(cast) / Microseconds(steadyCast);
+  state.counters["cast_after_step"] = Microseconds(afterStepCast) / Microseconds(steadyCast);
   state.counters["raw_us"] = Microseconds(rawCast) / n;
   state.counters["ratio"] = Microseconds(cast) / Microseconds(rawCast);
 }
