@@ -188,7 +188,8 @@ class RawTessellator {
   std::vector<Vector2> corners_;
 };
 
-// Fixture changes by hand: the fixtures a frame's rebuilds made, destroyed and made again on a body of their own.
+// Fixture changes by hand: the fixtures a frame's rebuilds made, destroyed and made again on a body of their own in a
+// world of their own.
 class RawFixtures {
  public:
   RawFixtures() : world_(b2Vec2(0.0f, 0.0f)) {
@@ -202,6 +203,9 @@ class RawFixtures {
     b2FixtureDef def;
     def.shape = &shape_;
     for (int i = 0; i < count; ++i) fixtures_.push_back(body_->CreateFixture(&def));
+    // As the game's step does after its rebuilds: the new proxies are paired, which empties Box2D's move buffer (each
+    // fixture destroyed later searches it).
+    world_.Step(0.0f, 0, 0);
   }
 
  private:
