@@ -3,15 +3,19 @@
 // BM_BootToStartMenu: one boot per iteration, from loading the start scene to the start menu being up (its screen
 // loaded), 20 ms frames. Counters: frames (frames the boot took), errors (errors it logged besides the menu's refused
 // fade-out).
-// BM_Level0Run: the start scene booted to its menu, level 0 entered through the level director as the hall enters
-// it and left to settle, then kFrames frames of the level's scripted run (tests/levels/runs/level0.json, read from
-// the source tree) timed frame by frame, one whole run per iteration (the iteration's time is the kFrames frames').
-// Counters, medians over the run's frames and their p99 (_p99_us): whole_us (the whole frame), step_us (the physics
+// BM_LevelRun/level:N, one case per shipped level (each has its scripted run, as the level tests play it): the start scene booted to its menu, level N entered through the
+// level director as the hall enters it and left to settle, then kFrames frames of the level's scripted run
+// (tests/levels/runs/level<N>.json, read from the source tree) timed frame by frame, one whole run per iteration (the
+// iteration's time is the kFrames frames'). A frame is the engine's step and the drawing with the null backend
+// (building the draw list through the main camera, which a headless step leaves out).
+// Counters, medians over the run's frames and their p99 (_p99_us): whole_us (the whole frame), engine_us (the
+// engine's step alone, the frame without the drawing), step_us (the physics
 // steps of the frame: fixed updates and the physics-step stage), light_polygon_us (the components' updates: the
 // PolygonManager's update and the light's cast run there among the other components' updates, which the engine
 // does not tell apart, so this is their upper bound), updates_us (routines, tweens and late updates), camera_us,
-// ui_us (layout and the UI's draw list), draw_us (drawing and the deferred destroys), input_us (input, asset
-// completion and starts); whole_over_step = whole_us / step_us, p99_over_median = whole_p99_us / whole_us;
+// ui_us (layout and the UI's draw list), draw_us (the engine's draw stage and the deferred destroys, and the
+// drawing), input_us (input, asset completion and starts); whole_over_step = whole_us / engine_us,
+// p99_over_median = whole_p99_us / whole_us;
 // travelled: units the player moved right during the timed frames; errors: errors logged during them.
 //
 // Run: bench_level_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -28,10 +32,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_loader.h"
 #include "flow/level/level_flow_gate.h"
 #include "flow/level/level_stage_director.h"
 #include "flow/screens/start_menu_ui.h"
+#include "frame_times.h"
 #include "levels/scripted_run.h"
 #include "player/player_controller.h"
 #include "support/headless_session.h"
@@ -50,10 +56,7 @@ using GameLib::UIType;
 
 constexpr float kFrame = 0.02f;
 constexpr int kFrames = 600;
-constexpr int kLevel = 0;
 constexpr int kStageCount = static_cast<int>(eng::TimedStage::Draw) + 1;
-
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 // A headless engine as the game's tests boot one (no save carried over from the last), errors counted.
 class Game {
@@ -107,20 +110,14 @@ void BM_BootToStartMenu(benchmark::State& state) {
   state.counters["errors"] = errors;
 }
 
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-  std::nth_element(values.begin(), at, values.end());
-  return *at;
-}
-
-void BM_Level0Run(benchmark::State& state) {
-  const std::vector<leveltest::RunStep> run = leveltest::ReadRun(kLevel);
+void BM_LevelRun(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const std::vector<leveltest::RunStep> run = leveltest::ReadRun(level);
   if (run.empty()) {
     state.SkipWithError("no scripted run for the level");
     return;
   }
-  std::vector<double> whole;
+  std::vector<double> whole, engineStep;
   std::array<std::vector<double>, kStageCount> stages;
   double travelled = 0;
   int errors = 0;
@@ -130,7 +127,7 @@ void BM_Level0Run(benchmark::State& state) {
       state.SkipWithError("the start menu did not come up");
       break;
     }
-    LevelNs::LevelStageDirector::EnterLevel(kLevel);
+    LevelNs::LevelStageDirector::EnterLevel(level);
     const int settled = game.RunUntil(
         [] {
           return !LevelNs::LevelFlowGate::Busy() &&
@@ -145,10 +142,12 @@ void BM_Level0Run(benchmark::State& state) {
     const float startX = player->transform()->position().x;
     game.errors = 0;
     whole.clear();
+    engineStep.clear();
     for (auto& stage : stages) stage.clear();
     game.engine().SetStageTimer([&](eng::TimedStage stage, Clock::duration took) {
-      stages[static_cast<std::size_t>(stage)].push_back(Microseconds(took));
+      stages[static_cast<std::size_t>(stage)].push_back(benchframes::Microseconds(took));
     });
+    eng::RenderSystem& render = eng::RenderSystem::Current();
     Clock::duration total{};
     int frame = 0;
     for (std::size_t i = 0; i < run.size() && frame < kFrames; ++i) {
@@ -156,9 +155,14 @@ void BM_Level0Run(benchmark::State& state) {
       for (int f = 0; f < run[i].frames && frame < kFrames; ++f, ++frame) {
         const Clock::time_point start = Clock::now();
         game.engine().Step(kFrame);
+        const Clock::time_point stepped = Clock::now();
+        render.Render();
+        benchmark::DoNotOptimize(render.lastDrawList().vertices().data());
         const Clock::duration took = Clock::now() - start;
         total += took;
-        whole.push_back(Microseconds(took));
+        whole.push_back(benchframes::Microseconds(took));
+        engineStep.push_back(benchframes::Microseconds(stepped - start));
+        stages[static_cast<std::size_t>(eng::TimedStage::Draw)].back() += benchframes::Microseconds(Clock::now() - stepped);
       }
     }
     game.engine().SetStageTimer({});
@@ -168,8 +172,8 @@ void BM_Level0Run(benchmark::State& state) {
     if (PlayerController* now = PlayerController::Instance()) travelled = now->transform()->position().x - startX;
     errors = game.errors;
   }
-  const auto median = [](const std::vector<double>& v) { return Percentile(v, 0.5); };
-  const auto p99 = [](const std::vector<double>& v) { return Percentile(v, 0.99); };
+  const auto median = benchframes::Median;
+  const auto p99 = benchframes::P99;
   const auto stage = [&](eng::TimedStage s) -> const std::vector<double>& {
     return stages[static_cast<std::size_t>(s)];
   };
@@ -187,10 +191,11 @@ void BM_Level0Run(benchmark::State& state) {
     state.counters[std::string(name) + "_p99_us"] = p99(stage(s));
   }
   const double wholeMedian = median(whole);
-  const double stepMedian = median(stage(eng::TimedStage::Physics));
+  const double engineMedian = median(engineStep);
   state.counters["whole_us"] = wholeMedian;
   state.counters["whole_p99_us"] = p99(whole);
-  state.counters["whole_over_step"] = stepMedian > 0 ? wholeMedian / stepMedian : 0;
+  state.counters["engine_us"] = engineMedian;
+  state.counters["whole_over_step"] = engineMedian > 0 ? wholeMedian / engineMedian : 0;
   state.counters["p99_over_median"] = wholeMedian > 0 ? p99(whole) / wholeMedian : 0;
   state.counters["frames"] = static_cast<double>(whole.size());
   state.counters["travelled"] = travelled;
@@ -198,7 +203,7 @@ void BM_Level0Run(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BootToStartMenu)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Level0Run)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 
@@ -206,6 +211,14 @@ BENCHMARK(BM_Level0Run)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   lumenfold::RegisterGameTypes();
   benchmark::Initialize(&argc, argv);
+  for (int level = 0; !leveltest::ReadRun(level).empty(); ++level) {
+    benchmark::RegisterBenchmark("BM_LevelRun", BM_LevelRun)
+        ->Arg(level)
+        ->ArgName("level")
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,18 +1,25 @@
 // Cost of the player light's cast, and of a whole frame in which the moving light cuts the level's colliders, each
 // against the same work done straight through the libraries underneath (Box2D ray casts, Clipper booleans, the GLU
-// tessellator) in the same iterations. Times are the game's; counters give the raw libraries' time and the ratio.
-// The scene is light_scene.h's.
+// tessellator, Box2D fixtures) in the same iterations. Times are the game's; counters give the raw libraries' time
+// and the ratio. The scene is light_scene.h's.
 //
-// BM_LightCast: one cast per iteration. rays and hits: rays cast and the hits their casts returned; raw_us: the same
-// rays through b2World::RayCast.
+// BM_LightCast: one cast per iteration with the light moved on, after the engine step a game runs between casts
+// (nothing in it moves or changes a fixture). rays and hits: rays cast and the hits the timed cast's rays returned;
+// cast_us: that cast; raw_us: the same rays through b2World::RayCast with the light's layer mask, raw_hits what those
+// returned; ratio: cast_us / raw_us. Then, with the light where it is, another step and the cast again
+// (after_step_us), and the cast once more with no step between (steady_cast_us): cast_after_step is their ratio.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
-// differences of the "base" subjects, or of the ground's strips, whose regions meet the light's); raw_tessellations:
+// differences of the "base" subjects, or of the ground's strips, whose regions meet the light's, each with the clip the
+// manager gave Clipper: a large light trimmed to the subject's bounds); raw_tessellations:
 // the triangulations the rebuilt colliders needed (a whole small collider; the changed cells of the ground), done
-// raw; rebuilt and fixtures: colliders rebuilt and the fixtures they have; ground_rebuilt: share of frames that
-// rebuilt the ground's 1,500-vertex collider; plain_*: the frames that did not. raw_us: the same rays, booleans and
-// triangulations straight through the libraries, raw_rays_us the rays' share. naive_raw_us: what the libraries cost without culling, strips and
-// cells (every "base" subject whose bounds meet the light's, whole; every rebuilt collider whole).
+// raw; rebuilt: colliders rebuilt; fixtures: fixtures those rebuilds made (a patch keeps the unchanged ones), which
+// the raw side makes and destroys as well; ground_rebuilt: share of frames that rebuilt the ground's 1,500-vertex
+// collider; plain_*: the frames that did not. raw_us: the same rays, booleans, triangulations and fixtures straight
+// through the libraries, raw_rays_us the rays' share; cut_ratio: frame_us / raw_us. rebuild_us: the collider
+// rebuilds of the frame (the physics world's sync of the colliders written last frame); raw_glu_us: the raw
+// triangulations of the same cells; rebuild_over_glu: their ratio. naive_raw_us: what the libraries cost without
+// culling, strips and cells (every "base" subject whose bounds meet the light's, whole; every rebuilt collider whole).
 //
 // Run: bench_light_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <GL/glu.h>
@@ -25,10 +32,14 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/geometry/bounds.h"
+#include "engine/physics/box2d_convert.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world2d.h"
 #include "engine/core/math/path_cells.h"
@@ -81,16 +92,22 @@ int EngineHits(const std::vector<Line>& rays) {
 
 class RawRays : public b2RayCastCallback {
  public:
-  // Every fixture along each ray, as a caller of b2World::RayCast collects them.
-  void Cast(const b2World& world, const std::vector<Line>& rays) {
+  // Every fixture on the light's layers along each ray, as a caller of b2World::RayCast collects them; the hits.
+  int Cast(const b2World& world, const std::vector<Line>& rays) {
+    int total = 0;
     for (const Line& ray : rays) {
       const Vector2 end = ray.Position + ray.Distance * ray.Dir.normalized();
       hits_.clear();
       world.RayCast(this, b2Vec2(ray.Position.x, ray.Position.y), b2Vec2(end.x, end.y));
       benchmark::DoNotOptimize(hits_.data());
+      total += static_cast<int>(hits_.size());
     }
+    return total;
   }
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
+    const eng::Collider2D* collider = eng::physics_detail::ColliderOf(fixture);
+    const int layer = collider ? collider->gameObject()->layer() : 0;
+    if ((eng::Physics2D::DefaultRaycastLayers & (1 << layer)) == 0) return -1.0f;  // filtered: go on past it
     hits_.push_back({fixture, point, fraction});
     return 1.0f;
   }
@@ -171,40 +188,81 @@ class RawTessellator {
   std::vector<Vector2> corners_;
 };
 
+// Fixture changes by hand: the fixtures a frame's rebuilds made, destroyed and made again on a body of their own in a
+// world of their own.
+class RawFixtures {
+ public:
+  RawFixtures() : world_(b2Vec2(0.0f, 0.0f)) {
+    b2BodyDef def;
+    body_ = world_.CreateBody(&def);
+    shape_.SetAsBox(0.25f, 0.25f);
+  }
+  void Replace(int count) {
+    for (b2Fixture* fixture : fixtures_) body_->DestroyFixture(fixture);
+    fixtures_.clear();
+    b2FixtureDef def;
+    def.shape = &shape_;
+    for (int i = 0; i < count; ++i) fixtures_.push_back(body_->CreateFixture(&def));
+    // As the game's step does after its rebuilds: the new proxies are paired, which empties Box2D's move buffer (each
+    // fixture destroyed later searches it).
+    world_.Step(0.0f, 0, 0);
+  }
+
+ private:
+  b2World world_;
+  b2Body* body_;
+  b2PolygonShape shape_;
+  std::vector<b2Fixture*> fixtures_;
+};
+
 // ---------------------------------------------------------------- the cast alone
 
 void BM_LightCast(benchmark::State& state) {
   LightLevel level(false, Aim::Across);
   PlayerLight& light = level.light();
+  eng::Engine& engine = level.engine();
   const b2World& world = eng::PhysicsWorld2D::Current().box2d();
   RawRays raw;
   std::vector<Line> rays;
-  Clock::duration cast{}, rawCast{};
-  double rayCount = 0, hitCount = 0, polygons = 0;
+  Clock::duration cast{}, afterStepCast{}, steadyCast{}, rawCast{};
+  double rayCount = 0, hitCount = 0, rawHitCount = 0, polygons = 0;
   long frame = 0;
   for (auto _ : state) {
     level.MoveLight(frame++);
+    engine.Step(0.02f);
     RecordingReflecter::batches.clear();
     const auto start = Clock::now();
     const eng::PathsD& result = light.GetInputPolygons();
     const auto end = Clock::now();
     benchmark::DoNotOptimize(result.data());
+    polygons += static_cast<double>(result.size());
     CastRays(light, rays);
+    hitCount += EngineHits(rays);
+    engine.Step(0.02f);
+    const auto afterStepStart = Clock::now();
+    benchmark::DoNotOptimize(light.GetInputPolygons().data());
+    const auto steadyStart = Clock::now();
+    benchmark::DoNotOptimize(light.GetInputPolygons().data());
+    const auto steadyEnd = Clock::now();
     const auto rawStart = Clock::now();
-    raw.Cast(world, rays);
+    rawHitCount += raw.Cast(world, rays);
     const auto rawEnd = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     cast += end - start;
+    afterStepCast += steadyStart - afterStepStart;
+    steadyCast += steadyEnd - steadyStart;
     rawCast += rawEnd - rawStart;
     rayCount += static_cast<double>(rays.size());
-    hitCount += EngineHits(rays);
-    polygons += static_cast<double>(result.size());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["rays"] = rayCount / n;
   state.counters["hits"] = hitCount / n;
+  state.counters["raw_hits"] = rawHitCount / n;
   state.counters["polygons"] = polygons / n;
   state.counters["cast_us"] = Microseconds(cast) / n;
+  state.counters["after_step_us"] = Microseconds(afterStepCast) / n;
+  state.counters["steady_cast_us"] = Microseconds(steadyCast) / n;
+  state.counters["cast_after_step"] = Microseconds(afterStepCast) / Microseconds(steadyCast);
   state.counters["raw_us"] = Microseconds(rawCast) / n;
   state.counters["ratio"] = Microseconds(cast) / Microseconds(rawCast);
 }
@@ -263,7 +321,8 @@ bool Meets(const eng::PathsD& subject, PolygonNs::ClipShapeCache& subjectFacts, 
 // The raw work of one frame, chosen outside the timing: the differences the manager sent to Clipper and the paths
 // the rebuilt colliders triangulated.
 struct RawWork {
-  std::vector<const eng::PathsD*> differences;
+  // Each subject with the clip the manager handed Clipper for it (a large light trimmed to the subject's bounds).
+  std::vector<std::pair<const eng::PathsD*, eng::PathsD>> differences;
   std::vector<eng::PathsD> tessellations;
   std::vector<const eng::PathsD*> naiveDifferences;
   std::vector<const eng::PathsD*> naiveTessellations;
@@ -286,11 +345,12 @@ void BM_LightFrame(benchmark::State& state) {
     level.MoveLight(frame);
     engine.Step(0.02f);
   }
-  std::vector<std::uint64_t> writes, rebuilds;
+  std::vector<std::uint64_t> writes, rebuilds, made;
   std::vector<eng::PathsD> written, built;
   for (const eng::PolygonCollider2D* collider : colliders) {
     writes.push_back(collider->writeCount());
     rebuilds.push_back(collider->rebuildCount());
+    made.push_back(collider->fixturesMade());
     written.push_back(ColliderPaths(*collider));
   }
   built = written;
@@ -307,9 +367,10 @@ void BM_LightFrame(benchmark::State& state) {
 
   RawRays rawRays;
   RawTessellator tessellator;
+  RawFixtures rawFixtures;
   std::vector<Line> rays;
   RawWork work;
-  Clock::duration game{}, raw{}, naive{}, rawRayTime{};
+  Clock::duration game{}, raw{}, naive{}, rawRayTime{}, rebuildTime{}, rawGluTime{};
   // The same for the frames in which the ground's 1,500-vertex collider was not rebuilt.
   Clock::duration plainGame{}, plainRaw{};
   double plainFrames = 0;
@@ -319,7 +380,10 @@ void BM_LightFrame(benchmark::State& state) {
     level.MoveLight(frame++);
     RecordingReflecter::batches.clear();
     const std::uint64_t clipsBefore = manager.passStats().clips.clipperCalls;
+    // The colliders written last frame are rebuilt at this frame's physics step; synced first, they are timed apart.
     const auto start = Clock::now();
+    eng::PhysicsWorld2D::Current().SyncPending();
+    const auto rebuilt = Clock::now();
     engine.Step(0.02f);
     const auto end = Clock::now();
 
@@ -335,18 +399,22 @@ void BM_LightFrame(benchmark::State& state) {
       if (!Meets(subject, subjectFacts[i], lit, clipFacts)) continue;
       if (std::vector<PolygonNs::SubjectStrip>* strips = subjectFacts[i].Strips(subject, setupClips)) {
         for (PolygonNs::SubjectStrip& strip : *strips) {
-          if (Meets(strip.shape, *strip.facts, lit, clipFacts)) work.differences.push_back(&strip.shape);
+          if (Meets(strip.shape, *strip.facts, lit, clipFacts)) {
+            work.differences.emplace_back(&strip.shape, PolygonNs::LocalClip(strip.shape, *strip.facts, lit));
+          }
         }
       } else {
-        work.differences.push_back(&subject);
+        work.differences.emplace_back(&subject, PolygonNs::LocalClip(subject, subjectFacts[i], lit));
       }
     }
     bool groundRebuiltNow = false;
+    int fixturesMade = 0;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       if (colliders[i]->rebuildCount() == rebuilds[i]) continue;
       rebuilds[i] = colliders[i]->rebuildCount();
       ++collidersRebuilt;
-      fixtures += colliders[i]->fixtureCount();
+      fixturesMade += static_cast<int>(colliders[i]->fixturesMade() - made[i]);
+      made[i] = colliders[i]->fixturesMade();
       work.naiveTessellations.push_back(&written[i]);
       if (i == groundIndex) {
         groundRebuiltNow = true;
@@ -364,10 +432,13 @@ void BM_LightFrame(benchmark::State& state) {
     const auto rawStart = Clock::now();
     rawRays.Cast(world, rays);
     const auto raysEnd = Clock::now();
-    for (const eng::PathsD* subject : work.differences) {
-      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &lit).data());
+    for (const auto& [subject, clip] : work.differences) {
+      benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &clip).data());
     }
+    const auto gluStart = Clock::now();
     for (const eng::PathsD& paths : work.tessellations) benchmark::DoNotOptimize(tessellator.Triangulate(paths));
+    const auto gluEnd = Clock::now();
+    rawFixtures.Replace(fixturesMade);
     const auto rawEnd = Clock::now();
     for (const eng::PathsD* subject : work.naiveDifferences) {
       benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &lit).data());
@@ -387,6 +458,9 @@ void BM_LightFrame(benchmark::State& state) {
     raw += rawEnd - rawStart;
     naive += (raysEnd - rawStart) + (naiveEnd - rawEnd);
     rawRayTime += raysEnd - rawStart;
+    rebuildTime += rebuilt - start;
+    rawGluTime += gluEnd - gluStart;
+    fixtures += fixturesMade;
     if (groundRebuiltNow) {
       ++groundRebuilt;
     } else {
@@ -402,7 +476,10 @@ void BM_LightFrame(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["frame_us"] = Microseconds(game) / n;
   state.counters["raw_us"] = Microseconds(raw) / n;
-  state.counters["ratio"] = Microseconds(game) / Microseconds(raw);
+  state.counters["cut_ratio"] = Microseconds(game) / Microseconds(raw);
+  state.counters["rebuild_us"] = Microseconds(rebuildTime) / n;
+  state.counters["raw_glu_us"] = Microseconds(rawGluTime) / n;
+  state.counters["rebuild_over_glu"] = Microseconds(rebuildTime) / Microseconds(rawGluTime);
   state.counters["naive_raw_us"] = Microseconds(naive) / n;
   state.counters["raw_rays_us"] = Microseconds(rawRayTime) / n;
   state.counters["rays"] = rayCount / n;

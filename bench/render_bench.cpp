@@ -11,6 +11,11 @@
 // the "base" view had to triangulate its paths anew; triangulate_us: the part of the drawing time spent
 // triangulating the group views' paths.
 // commands and triangles: the draw list of the last frame.
+// BM_LightScene_WholeFrame: the same scene, each iteration the whole frame as a game runs it with the null backend:
+// the engine's frame (input, physics step, updates with the light's cast and the polygon pass, camera, UI) and the
+// drawing (building the draw list). Per-frame medians: whole_us; engine_us, the engine's step alone (the frame
+// without the drawing); physics_us, its physics steps; draw_us; whole_over_step = whole_us / engine_us;
+// p99_over_median = the whole frame's 99th percentile / its median.
 //
 // Run: bench_render_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true (the BM_LightScene_*
 // cases step the engine outside the timing too: about 40 s a repetition).
@@ -27,6 +32,7 @@
 #include <vector>
 
 #include "bench_shapes.h"
+#include "frame_times.h"
 #include "light_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -183,6 +189,7 @@ class LitScene {
       ++retriangulated_;
     }
   }
+  eng::Engine& engine() { return level_.engine(); }
   double retriangulatedShare() const { return static_cast<double>(retriangulated_) / static_cast<double>(frame_); }
   // What building the draw list does first for each group view whose paths changed.
   void TriangulateViews() {
@@ -248,6 +255,42 @@ void BM_LightScene_NullBackend(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_LightScene_NullBackend)
+    ->Iterations(lightscene::kLeg)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LightScene_WholeFrame(benchmark::State& state) {
+  LitScene scene;
+  eng::RenderSystem& render = eng::RenderSystem::Current();
+  std::vector<double> whole, step, physics, draw;
+  Clock::duration framePhysics{};
+  scene.engine().SetStageTimer([&framePhysics](eng::TimedStage stage, Clock::duration took) {
+    if (stage == eng::TimedStage::Physics) framePhysics += took;
+  });
+  for (auto _ : state) {
+    framePhysics = {};
+    const auto start = Clock::now();
+    scene.Step();
+    const auto stepped = Clock::now();
+    render.Render();
+    benchmark::DoNotOptimize(render.lastDrawList().vertices().data());
+    const auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    whole.push_back(benchframes::Microseconds(end - start));
+    step.push_back(benchframes::Microseconds(stepped - start));
+    physics.push_back(benchframes::Microseconds(framePhysics));
+    draw.push_back(benchframes::Microseconds(end - stepped));
+  }
+  scene.engine().SetStageTimer({});
+  const double wholeMedian = benchframes::Median(whole), stepMedian = benchframes::Median(step);
+  state.counters["whole_us"] = wholeMedian;
+  state.counters["engine_us"] = stepMedian;
+  state.counters["physics_us"] = benchframes::Median(physics);
+  state.counters["draw_us"] = benchframes::Median(draw);
+  state.counters["whole_over_step"] = stepMedian > 0 ? wholeMedian / stepMedian : 0;
+  state.counters["p99_over_median"] = wholeMedian > 0 ? benchframes::P99(whole) / wholeMedian : 0;
+}
+BENCHMARK(BM_LightScene_WholeFrame)
     ->Iterations(lightscene::kLeg)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

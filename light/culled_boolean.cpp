@@ -67,6 +67,15 @@ eng::PathsD LocalBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipSha
   return CountedBooleanOp(op, subject, TrimmedClip(clip, subjectFacts.GridBounds(subject)), counters);
 }
 
+}  // namespace
+
+eng::PathsD LocalClip(const eng::PathsD& subject, ClipShapeCache& subjectFacts, const eng::PathsD& clip) {
+  if (PointCount(clip) < kTrimmedClipPoints) return clip;
+  return TrimmedClip(clip, subjectFacts.GridBounds(subject));
+}
+
+namespace {
+
 // A difference or intersection strip by strip: only the strips the clip reaches go to Clipper.
 eng::PathsD ByStrips(eng::ClipType op, std::vector<SubjectStrip>& strips, const eng::PathsD& clip,
                      ClipShapeCache& clipFacts, ClipCounters& counters) {

@@ -28,6 +28,9 @@ eng::PathsD CulledBooleanOp(eng::ClipType op, const eng::PathsD& subject, ClipSh
 bool ShareNoPoint(const eng::PathsD& subject, ClipShapeCache& subjectFacts, const eng::PathsD& clip,
                   ClipShapeCache& clipFacts);
 
+// The clip a difference or intersection with this subject hands Clipper: a large one trimmed to the subject's bounds.
+eng::PathsD LocalClip(const eng::PathsD& subject, ClipShapeCache& subjectFacts, const eng::PathsD& clip);
+
 // The same boolean, always through Clipper (counted).
 eng::PathsD CountedBooleanOp(eng::ClipType op, const eng::PathsD& subject, const eng::PathsD& clip,
                              ClipCounters& counters);

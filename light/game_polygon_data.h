@@ -10,6 +10,8 @@ struct GamePolygonData {
   PolygonOwnerHandle Owner;
   // A copy of the owner's input, taken at registration and whenever the owner reports a change.
   eng::PathsD basePolygons;
+  // The owner said basePolygons are ray strips.
+  bool rayStrips = false;
   // basePolygons after the group's influencers; set by the group's first recompute after registration.
   eng::PathsD outputPolygons;
   bool hasOutput = false;

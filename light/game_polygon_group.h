@@ -22,6 +22,8 @@ class GamePolygonGroup {
   std::vector<std::shared_ptr<GamePolygonData>> datas;
   // The outputs of all entries in entry order, empty paths left out.
   eng::PathsD cacheData;
+  // Every path of cacheData is a ray strip: every entry's owner gives ray strips and no influencer reshapes them.
+  bool rayStrips = false;
   // One per path of cacheData: (max y, min y, min x, max x) in single precision.
   std::vector<eng::Vector4> polygonAABBs;
   // One per path of cacheData: true when the path winds clockwise.

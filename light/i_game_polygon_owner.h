@@ -11,6 +11,9 @@ class IGamePolygonOwner {
 
   // The owner's current polygons, in world coordinates.
   virtual const eng::PathsD& GetInputPolygons() = 0;
+  // Whether every input polygon is a ray strip (eng::TriangulateRayStrips), so it can be drawn without the general
+  // triangulation.
+  virtual bool InputsAreRayStrips() const { return false; }
   // Whether the input changed since the last ClearDirty.
   virtual bool IsDirty() = 0;
   virtual void ClearDirty() = 0;

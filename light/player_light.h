@@ -56,6 +56,8 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
 
   // Polygon owner: every poll casts the fan.
   const eng::PathsD& GetInputPolygons() override;
+  // The fan and each batch are strips of rays (PolygonUtil::ConvertLinesToPolygon).
+  bool InputsAreRayStrips() const override { return true; }
   bool IsDirty() override { return true; }
   void ClearDirty() override {}
   void UpdatePolygons(const eng::PathsD&) override {}

@@ -13,7 +13,7 @@ void PolygonGroupView::LateUpdate() {
   GamePolygonGroup* group = nullptr;
   // An absent group shows nothing; equal data costs the renderer nothing.
   if (PolygonManager::Instance()->TryGetGroup(key, group) && group) {
-    renderer->SetPaths(group->cacheData);
+    renderer->SetPaths(group->cacheData, group->rayStrips ? eng::PathShape::RayStrips : eng::PathShape::General);
   } else {
     renderer->SetPaths({});
   }

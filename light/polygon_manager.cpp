@@ -49,6 +49,7 @@ void PolygonManager::AddEntry(const std::string& key, PolygonOwnerHandle handle,
   auto data = std::make_shared<GamePolygonData>();
   data->Owner = std::move(handle);
   data->basePolygons = owner.GetInputPolygons();
+  data->rayStrips = owner.InputsAreRayStrips();
   GroupFor(key).datas.push_back(std::move(data));
   SetDirty(key);
 }
@@ -207,6 +208,7 @@ void PolygonManager::PollOwners(GamePolygonGroup& group) {
     if (owner->IsDirty()) {
       group.groupDirty = true;
       data->basePolygons = owner->GetInputPolygons();
+      data->rayStrips = owner->InputsAreRayStrips();
       data->baseFacts.Reset();
       owner->ClearDirty();
     }
@@ -221,6 +223,8 @@ void PolygonManager::Recompute(GamePolygonGroup& group) {
   // A copy: an influencer may change the table.
   const std::vector<std::shared_ptr<IGamePolygonInfluencer>> influencers =
       found == influencerDic_.end() ? std::vector<std::shared_ptr<IGamePolygonInfluencer>>() : found->second;
+  group.rayStrips = influencers.empty() && std::all_of(group.datas.begin(), group.datas.end(),
+                                                       [](const auto& data) { return data->rayStrips; });
   for (std::size_t i = 0; i < group.datas.size(); ++i) {
     const std::shared_ptr<GamePolygonData> data = group.datas[i];
     data->outputPolygons = data->basePolygons;

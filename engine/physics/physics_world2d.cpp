@@ -324,12 +324,37 @@ void PhysicsWorld2D::Rebuild(Collider2D& collider, const Placement2D& placement)
 
 void PhysicsWorld2D::Step() {
   Sync(true);
-  for (Rigidbody2D* rb : bodies_) rb->preStepVelocity_ = FromB2(rb->body_->GetLinearVelocity());
+  preStep_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    rb->preStepVelocity_ = FromB2(rb->body_->GetLinearVelocity());
+    preStep_.push_back(rb->body_->GetTransform());
+  }
   world_.Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
-  Changed();
+  ForgetMoved();
   WriteBack();
   tracker_.Capture(world_, bodies_);
   tracker_.Deliver();
+}
+
+void PhysicsWorld2D::ForgetMoved() {
+  // Only the bodies the step moved change what a ray meets; a step that moved nothing keeps every cached query.
+  for (std::size_t i = 0; i < bodies_.size() && i < preStep_.size(); ++i) {
+    const b2Body* body = bodies_[i]->body_;
+    const b2Transform& now = body->GetTransform();
+    const b2Transform& before = preStep_[i];
+    if (now.p == before.p && now.q.s == before.q.s && now.q.c == before.q.c) continue;
+    boundsStale_ = true;
+    // A fixture's box after the step holds where the last solve moved it from and to; the box where the step found it
+    // is added, as a time-of-impact solve starts from where the impact was.
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2AABB found;
+        f->GetShape()->ComputeAABB(&found, before, child);
+        raycast_.Forget(found);
+        raycast_.Forget(f->GetAABB(child));
+      }
+    }
+  }
 }
 
 void PhysicsWorld2D::WriteBack() {

@@ -82,6 +82,8 @@ class PhysicsWorld2D {
   // Only the fixtures the collider says changed; false when it cannot tell.
   bool Patch(Collider2D& collider);
   void WriteBack();
+  // Drops what the queries keep about the places the step moved bodies through.
+  void ForgetMoved();
   // Farthest distance from `origin` to any fixture bound, so unbounded rays stay short enough to keep precision.
   float ReachFrom(Vector2 origin);
 
@@ -93,6 +95,7 @@ class PhysicsWorld2D {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> queue_;
+  std::vector<b2Transform> preStep_;  // per body: where the step found it
   std::uint64_t topology_ = 1;  // bumped whenever a body appears or goes
   void Changed() {
     boundsStale_ = true;

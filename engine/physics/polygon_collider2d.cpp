@@ -89,6 +89,7 @@ void PolygonCollider2D::AddFixtures(Cell& cell, ShapeSink& sink) {
   for (std::size_t i = 0; i < cell.pieces.size(); ++i) {
     cell.fixtures[i] = sink.AddPolygon(cell.pieces[i].data(), static_cast<int>(cell.pieces[i].size()));
   }
+  fixturesMade_ += cell.pieces.size();
 }
 
 void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
@@ -184,6 +185,7 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
     for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
       if (!has[j]) {
         cell.fixtures[j] = patch.sink().AddPolygon(cell.pieces[j].data(), static_cast<int>(cell.pieces[j].size()));
+        ++fixturesMade_;
       }
     }
     cells_[key] = std::move(cell);

@@ -44,6 +44,8 @@ class PolygonCollider2D final : public Collider2D {
   // Writes that changed the data, and fixture builds (first build, data changes, moves relative to the body).
   std::uint64_t writeCount() const { return writeCount_; }
   std::uint64_t rebuildCount() const { return rebuildCount_; }
+  // Fixtures made by all its builds and patches (a patch keeps the fixtures of pieces that did not change).
+  std::uint64_t fixturesMade() const { return fixturesMade_; }
 
  protected:
   void BuildShapes(ShapeSink& sink) override;
@@ -81,6 +83,7 @@ class PolygonCollider2D final : public Collider2D {
   std::unordered_map<const b2Fixture*, PieceSeams> seams_;
   std::uint64_t writeCount_ = 0;
   std::uint64_t rebuildCount_ = 0;
+  std::uint64_t fixturesMade_ = 0;
 };
 
 }  // namespace eng

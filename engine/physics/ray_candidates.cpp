@@ -44,6 +44,10 @@ bool RayCandidates::Covers(std::uint64_t revision, const b2AABB& box) const {
   return gathered_ && revision == revision_ && Holds(area_, box);
 }
 
+void RayCandidates::Forget(const b2AABB& box) {
+  if (gathered_ && b2TestOverlap(box, area_)) gathered_ = false;
+}
+
 void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b2AABB& area) {
   gathered_ = true;
   revision_ = revision;

@@ -35,6 +35,8 @@ class RayCandidates {
   bool Covers(std::uint64_t revision, const b2AABB& box) const;
   // Gathers every fixture whose box meets the area.
   void Gather(const b2World& world, std::uint64_t revision, const b2AABB& area);
+  // Something inside `box` changed: the candidates go if it meets their area; elsewhere it cannot change a hit.
+  void Forget(const b2AABB& box);
 
   // Each candidate whose box meets the segment, once; the segment must lie in the area.
   const std::vector<const Candidate*>& Along(b2Vec2 from, b2Vec2 to);

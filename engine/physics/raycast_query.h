@@ -25,6 +25,8 @@ class RaycastQuery {
   // infinite) that fractions are measured against. `revision` changes whenever a fixture or body of the world does.
   int Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
           float askedDistance, int layerMask, RaycastHit2D* results, int capacity);
+  // A fixture moved within `box` without the revision changing (a body moved by the simulation).
+  void Forget(const b2AABB& box) { candidates_.Forget(box); }
 
  private:
   struct Hit {

@@ -4,9 +4,10 @@
 
 namespace eng {
 
-void PolygonRenderer::SetPaths(const PathsD& paths) {
-  if (paths == paths_) return;
+void PolygonRenderer::SetPaths(const PathsD& paths, PathShape shape) {
+  if (shape == shape_ && paths == paths_) return;
   paths_ = paths;
+  shape_ = shape;
   trianglesStale_ = true;
 }
 
@@ -37,6 +38,14 @@ PathsD ToDouble(const path_cells::Paths& paths) {
 }  // namespace
 
 void PolygonRenderer::Retriangulate() {
+  if (shape_ == PathShape::RayStrips) {
+    // Nothing of the cells is kept: the next general paths are laid out afresh.
+    celled_ = false;
+    cells_.clear();
+    triangulated_.clear();
+    triangles_ = TriangulateRayStrips(paths_);
+    return;
+  }
   path_cells::Paths current = ToFloat(paths_);
   auto cut = [this](const path_cells::Paths& paths, const path_cells::CellRange& range) {
     path_cells::ForEachCell(paths, grid_, range, [this](int x, int y, const path_cells::Paths& part) {

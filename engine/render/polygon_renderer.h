@@ -2,7 +2,8 @@
 // Filled polygons with holes, in world coordinates (the object's transform is not applied), in a colour times the
 // material's and with the material's blend mode. Holes come from winding under the non-zero rule. The paths are
 // triangulated once per change, when they are next drawn: writing equal data again costs nothing. Large path sets
-// are triangulated cell by cell, and a change redoes only the cells it reaches.
+// are triangulated cell by cell, and a change redoes only the cells it reaches. Paths known to be ray strips (a
+// light's fan and its reflections, see ray_strips.h) skip all that: one linear pass triangulates them.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -11,10 +12,17 @@
 #include "engine/core/math/color.h"
 #include "engine/core/math/path_cells.h"
 #include "engine/geometry/path.h"
+#include "engine/geometry/ray_strips.h"
 #include "engine/geometry/triangulate.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
+
+// What the renderer may assume of the paths it is given.
+enum class PathShape {
+  General,    // anything: the non-zero union of all paths
+  RayStrips,  // every path a ray strip, each drawn on its own
+};
 
 class PolygonRenderer : public Renderer {
  public:
@@ -26,8 +34,9 @@ class PolygonRenderer : public Renderer {
     VisitRenderer(v);
   }
 
-  void SetPaths(const PathsD& paths);
+  void SetPaths(const PathsD& paths, PathShape shape = PathShape::General);
   const PathsD& paths() const { return paths_; }
+  PathShape pathShape() const { return shape_; }
   // Triangulates first when the paths changed since the last time.
   const std::vector<Triangle>& triangles();
   // How many times the paths were triangulated.
@@ -41,6 +50,7 @@ class PolygonRenderer : public Renderer {
   void Retriangulate();
 
   PathsD paths_;
+  PathShape shape_ = PathShape::General;
   std::vector<Triangle> triangles_;
   // The paths last triangulated, in float, and their triangles per cell; a small set is one cell.
   path_cells::Paths triangulated_;

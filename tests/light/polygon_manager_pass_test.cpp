@@ -61,6 +61,26 @@ TEST_F(PolygonManagerTest, BaseIsCutByThisFramesBaseChanger) {
   }
 }
 
+// The renderer may skip the general triangulation only for ray strips that no influencer reshaped.
+TEST_F(PolygonManagerTest, AGroupIsRayStripsWhenAllItsOwnersGiveThemAndNothingInfluencesIt) {
+  OwnerComponent* light = AddOwner("base_changer", {test::Rect(-1, -1, 1, 1)});
+  light->rayStrips = true;
+  light->alwaysDirty = true;
+  OwnerComponent* ground = AddOwner("base", kSquare);
+  ground->rayStrips = true;
+  ground->alwaysDirty = true;
+  Pass();
+  EXPECT_TRUE(Group("base_changer").rayStrips);
+  EXPECT_FALSE(Group("base").rayStrips) << "cut by base_changer";
+
+  OwnerComponent* other = AddOwner("base_changer", {test::Rect(3, 3, 4, 4)}, "other");
+  Pass();
+  EXPECT_FALSE(Group("base_changer").rayStrips) << "an owner of general paths joined";
+  Manager().UnregistPolygonData("base_changer", other);
+  Pass();
+  EXPECT_TRUE(Group("base_changer").rayStrips);
+}
+
 TEST_F(PolygonManagerTest, GroupChangesAreRaisedInPassOrderOncePerRecompute) {
   AddOwner("other", kSquare);
   AddOwner("base", kSquare);

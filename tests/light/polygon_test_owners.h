@@ -14,6 +14,7 @@ class RecordingOwner : public PolygonNs::IGamePolygonOwner {
   eng::PathsD input;
   bool dirty = false;
   bool alwaysDirty = false;
+  bool rayStrips = false;
 
   int polls = 0;   // IsDirty
   int copies = 0;  // GetInputPolygons
@@ -30,6 +31,7 @@ class RecordingOwner : public PolygonNs::IGamePolygonOwner {
     ++copies;
     return input;
   }
+  bool InputsAreRayStrips() const override { return rayStrips; }
   bool IsDirty() override {
     ++polls;
     return dirty || alwaysDirty;

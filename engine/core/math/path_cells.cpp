@@ -127,14 +127,22 @@ Layout LayoutFor(const Paths& paths) {
 
 std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   // Paths written again as they were cost nothing, wherever they moved in the list; the rest are compared by edges.
+  // Most stay where they were, so those are matched in place first, before anything is hashed.
+  std::vector<bool> beforeMatched(before.size(), false), afterMatched(after.size(), false);
+  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+    if (SameExactly(before[i], after[i])) beforeMatched[i] = afterMatched[i] = true;
+  }
   std::unordered_multimap<std::size_t, std::size_t> unmatched;  // hash -> index in `before`
-  for (std::size_t i = 0; i < before.size(); ++i) unmatched.emplace(PathHash(before[i]), i);
-  std::vector<bool> beforeMatched(before.size(), false);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!beforeMatched[i]) unmatched.emplace(PathHash(before[i]), i);
+  }
   std::unordered_map<EdgeKey, int, EdgeHash> counts;
   auto count = [&counts](const std::vector<Vector2>& path, int delta) {
     for (std::size_t i = 0; i < path.size(); ++i) counts[KeyOf(path[i], path[(i + 1) % path.size()])] += delta;
   };
-  for (const auto& path : after) {
+  for (std::size_t j = 0; j < after.size(); ++j) {
+    if (afterMatched[j]) continue;
+    const auto& path = after[j];
     const auto [first, last] = unmatched.equal_range(PathHash(path));
     const auto same = std::find_if(first, last, [&](const auto& entry) { return SameExactly(before[entry.second], path); });
     if (same != last) {

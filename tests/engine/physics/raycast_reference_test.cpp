@@ -18,6 +18,7 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world2d.h"
 #include "engine/physics/polygon_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/physics/tilemap.h"
 #include "engine/physics/tilemap_collider2d.h"
 #include "support/headless_fixture.h"
@@ -117,25 +118,25 @@ class RaycastReference : public testsupport::HeadlessTest {
   }
 };
 
-TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
-  std::mt19937 random(404);
-  BuildField(random);
-  RunFrames(1);
-  std::uniform_real_distribution<float> at(-16.0f, 16.0f), unit(-1.0f, 1.0f), shortLength(0.05f, 9.5f),
-      longLength(10.5f, 40.0f);
+// Casts `rays` rays, runs of them from starts within `spread` of the middle so that they share gathered fixtures, and
+// compares each with the reference; the hits compared.
+int CompareRays(std::mt19937& random, int rays, float spread = 3.2f, float longestShort = 9.5f) {
+  std::uniform_real_distribution<float> at(-16.0f, 16.0f), unit(-1.0f, 1.0f), shortLength(0.05f, longestShort),
+      longLength(10.5f, 40.0f), near(-spread, spread);
   Reference reference;
   RaycastHit2D hits[10];
   int compared = 0;
-  for (int ray = 0; ray < 3000; ++ray) {
-    // Runs of rays from nearby starts share gathered fixtures; a far one now and then makes them gather again.
-    const Vector2 origin = ray % 50 == 0 ? Vector2(at(random), at(random)) : Vector2(at(random) * 0.2f, at(random) * 0.2f);
+  for (int ray = 0; ray < rays; ++ray) {
+    // A far one now and then makes them gather again; a run starts near, where the last run gathered.
+    const Vector2 origin = ray % 50 == 25 ? Vector2(at(random), at(random)) : Vector2(near(random), near(random));
     const Vector2 direction(unit(random), unit(random));
     if (direction.sqrMagnitude() < 1e-3f) continue;
     const float length = ray % 5 == 0 ? longLength(random) : shortLength(random);
     const std::vector<Expected> expected =
         reference.Cast(eng::PhysicsWorld2D::Current().box2d(), origin, direction, length);
     const int count = Physics2D::Raycast(origin, direction, hits, 10, length);
-    ASSERT_EQ(count, static_cast<int>(std::min<std::size_t>(expected.size(), 10))) << "ray " << ray;
+    EXPECT_EQ(count, static_cast<int>(std::min<std::size_t>(expected.size(), 10))) << "ray " << ray;
+    if (count != static_cast<int>(std::min<std::size_t>(expected.size(), 10))) return compared;
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(hits[i].collider, expected[static_cast<std::size_t>(i)].collider) << "ray " << ray << ", hit " << i;
       EXPECT_EQ(hits[i].distance, expected[static_cast<std::size_t>(i)].distance) << "ray " << ray << ", hit " << i;
@@ -143,7 +144,61 @@ TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
     }
     compared += count;
   }
-  EXPECT_GT(compared, 3000);
+  return compared;
+}
+
+TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
+  std::mt19937 random(404);
+  BuildField(random);
+  RunFrames(1);
+  EXPECT_GT(CompareRays(random, 3000), 3000);
+}
+
+// Between runs of rays the world steps: falling and sliding bodies cross the field while the rest stands still, and
+// now and then a collider is moved by code, added or removed. Gathered fixtures kept across a step must still give
+// exactly what Box2D gives.
+TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
+  std::mt19937 random(405);
+  BuildField(random);
+  std::uniform_real_distribution<float> at(-3.0f, 3.0f), speed(-6.0f, 6.0f);
+  std::vector<eng::GameObject*> movers;
+  for (int i = 0; i < 6; ++i) {
+    eng::GameObject* object = MakeObject("mover" + std::to_string(i), {at(random), at(random)});
+    object->AddComponent<eng::BoxCollider2D>()->SetSize({0.6f, 0.6f});
+    auto* body = object->AddComponent<eng::Rigidbody2D>();
+    body->SetGravityScale(i % 2 == 0 ? 1.0f : 0.0f);
+    body->SetFreezeRotation(true);
+    body->SetVelocity({speed(random), speed(random)});
+    movers.push_back(object);
+  }
+  RunFrames(1);
+  std::vector<eng::GameObject*> added;
+  int compared = 0;
+  for (int step = 0; step < 30; ++step) {
+    switch (step % 6) {
+      case 1:  // moved by code
+        movers[static_cast<std::size_t>(step) % movers.size()]->transform()->SetPosition(Vector2(at(random), at(random)));
+        break;
+      case 3: {  // added where the rays go
+        eng::GameObject* object = MakeObject("added" + std::to_string(step), {at(random), at(random)});
+        object->AddComponent<eng::BoxCollider2D>()->SetSize({1.0f, 0.4f});
+        added.push_back(object);
+        break;
+      }
+      case 5:  // removed
+        if (!added.empty()) {
+          eng::DestroyImmediate(added.back());
+          added.pop_back();
+        }
+        break;
+      default:
+        break;
+    }
+    RunFrames(1);
+    // Short rays close together, so that most are answered from fixtures gathered before the step.
+    compared += CompareRays(random, 100, 1.0f, 3.0f);
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 }  // namespace

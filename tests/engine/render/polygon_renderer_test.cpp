@@ -139,4 +139,21 @@ TEST_F(PolygonRendererTest, ALargeSetChangedInPlacesCoversWhatAFreshOneCovers) {
   EXPECT_EQ(renderer->triangulationCount(), 5u);
 }
 
+// A strip of three rays fanning up from the origin: starts 1 unit out, ends 3 units out.
+TEST_F(PolygonRendererTest, RayStripsAreDrawnAsStripsAndTheGeneralPathsAfterThemAsBefore) {
+  const eng::PathsD strip{{{1, 0}, {0.7071, 0.7071}, {0, 1}, {0, 3}, {2.1213, 2.1213}, {3, 0}}};
+  renderer->SetPaths(strip, eng::PathShape::RayStrips);
+  EXPECT_EQ(renderer->triangles().size(), 4u) << "two quads, two triangles each";
+  const double stripArea = Area(Build());
+  renderer->SetPaths(strip);
+  EXPECT_NEAR(Area(Build()), stripArea, 1e-2);
+  EXPECT_EQ(renderer->triangulationCount(), 2u) << "the same paths of another shape are triangulated again";
+
+  renderer->SetPaths(strip, eng::PathShape::RayStrips);
+  renderer->SetPaths(framed);
+  const eng::DrawList list = Build();
+  EXPECT_NEAR(Area(list), (16.0 - 4.0) * 100.0, 1e-2);
+  EXPECT_FALSE(Covers(list, {50, 50})) << "the hole's centre";
+}
+
 }  // namespace
