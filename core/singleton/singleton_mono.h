@@ -24,6 +24,9 @@ class SingletonMono : public eng::Behaviour {
     return instance_.get();
   }
 
+  // The live instance or null; never creates one (for teardown paths that must not bring a singleton back).
+  static T* Existing() { return instance_.get(); }
+
   virtual void Init() {}
 
  protected:
