@@ -8,6 +8,8 @@
 #include "ui/manager/ui_canvas.h"
 #include "ui/manager/ui_event.h"
 #include "ui/manager/ui_module_starter.h"
+#include "ui/red_point/red_point.h"
+#include "ui/red_point/red_point_event.h"
 #include "ui/widget/button_element.h"
 #include "ui/widget/choice_tip_info.h"
 #include "ui/widget/choice_ui.h"
@@ -27,6 +29,10 @@ void RegisterUITypes() {
   eng::ComponentRegistry::Register<SpriteDisplay>("SpriteDisplay");
   eng::ComponentRegistry::Register<RectFloatUI>("RectFloatUI");
   eng::ComponentRegistry::Register<ChoiceUI>("ChoiceUI");
+  eng::ComponentRegistry::Register<RedPointNs::RedPoint>("RedPoint");
+  using RedPointNs::RedPointEvent;
+  eng::RegisterEnumNames<RedPointEvent>(
+      {{RedPointEvent::OnKeyAdd, "OnKeyAdd"}, {RedPointEvent::OnKeyRemove, "OnKeyRemove"}});
   eng::RegisterEnumNames<ButtonStyle>({{ButtonStyle::Confirm, "Confirm"}, {ButtonStyle::Cancel, "Cancel"}});
   eng::RegisterEnumNames<UIEvent>({{UIEvent::OnUILoad, "OnUILoad"}, {UIEvent::OnUIRelease, "OnUIRelease"}});
   using ::UI::FadeState;
