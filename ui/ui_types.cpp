@@ -5,6 +5,12 @@
 #include "ui/audio/audio_types.h"
 #include "ui/fade/fade_effect_ui.h"
 #include "ui/fade/fade_state.h"
+#include "engine/core/method_registry.h"
+#include "ui/drag_insert/drag_insert_element.h"
+#include "ui/drag_insert/drag_insert_event.h"
+#include "ui/drag_insert/drag_insert_group.h"
+#include "ui/drag_insert/drag_insert_place_marker.h"
+#include "ui/drag_insert/drag_tester.h"
 #include "ui/manager/ui_canvas.h"
 #include "ui/manager/ui_event.h"
 #include "ui/manager/ui_module_starter.h"
@@ -30,6 +36,17 @@ void RegisterUITypes() {
   eng::ComponentRegistry::Register<RectFloatUI>("RectFloatUI");
   eng::ComponentRegistry::Register<ChoiceUI>("ChoiceUI");
   eng::ComponentRegistry::Register<RedPointNs::RedPoint>("RedPoint");
+  eng::ComponentRegistry::Register<DragInsertGroup>("DragInsertGroup");
+  eng::ComponentRegistry::Register<DragInsertElement>("DragInsertElement");
+  eng::ComponentRegistry::Register<DragInsertPlaceMarker>("DragInsertPlaceMarker");
+  eng::ComponentRegistry::Register<::DragTester>("DragTester");
+  eng::MethodRegistry::Register<::DragTester>("CreateElements", &::DragTester::CreateElements);
+  eng::MethodRegistry::Register<::DragTester>("EnableEdit", &::DragTester::EnableEdit);
+  eng::RegisterEnumNames<DragInsertEvent>({{DragInsertEvent::OnBeginDrag, "OnBeginDrag"},
+                                           {DragInsertEvent::OnEndDrag, "OnEndDrag"},
+                                           {DragInsertEvent::OnDrag, "OnDrag"},
+                                           {DragInsertEvent::OnGroupAdd, "OnGroupAdd"},
+                                           {DragInsertEvent::OnGroupRemove, "OnGroupRemove"}});
   using RedPointNs::RedPointEvent;
   eng::RegisterEnumNames<RedPointEvent>(
       {{RedPointEvent::OnKeyAdd, "OnKeyAdd"}, {RedPointEvent::OnKeyRemove, "OnKeyRemove"}});
