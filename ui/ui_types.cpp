@@ -11,6 +11,9 @@
 #include "ui/drag_insert/drag_insert_group.h"
 #include "ui/drag_insert/drag_insert_place_marker.h"
 #include "ui/drag_insert/drag_tester.h"
+#include "ui/grid/dragable_layout_group.h"
+#include "ui/grid/group_tester.h"
+#include "ui/grid/lerp_grid_layout_group.h"
 #include "ui/manager/ui_canvas.h"
 #include "ui/manager/ui_event.h"
 #include "ui/manager/ui_module_starter.h"
@@ -47,6 +50,10 @@ void RegisterUITypes() {
                                            {DragInsertEvent::OnDrag, "OnDrag"},
                                            {DragInsertEvent::OnGroupAdd, "OnGroupAdd"},
                                            {DragInsertEvent::OnGroupRemove, "OnGroupRemove"}});
+  eng::ComponentRegistry::Register<::DragableLayoutGroup>("DragableLayoutGroup");
+  eng::ComponentRegistry::Register<::LerpGridLayoutGroup>("LerpGridLayoutGroup");
+  eng::ComponentRegistry::Register<::GroupTester>("GroupTester");
+  eng::MethodRegistry::Register<::GroupTester>("GetPos", &::GroupTester::GetPos);
   using RedPointNs::RedPointEvent;
   eng::RegisterEnumNames<RedPointEvent>(
       {{RedPointEvent::OnKeyAdd, "OnKeyAdd"}, {RedPointEvent::OnKeyRemove, "OnKeyRemove"}});
