@@ -2,8 +2,10 @@
 
 #include "engine/core/type_names.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/config_object.h"
 #include "util/tweener/game_tweener.h"
 #include "util/tweener/game_tweener_position.h"
+#include "util/tweener/tweener_editor_display_config.h"
 #include "util/tweener/vector_tweener.h"
 
 namespace GameLib {
@@ -12,6 +14,7 @@ void RegisterUtilTypes() {
   using namespace Tweener;
   eng::ComponentRegistry::Register<GameTweenerPosition>("GameTweenerPosition");
   eng::ComponentRegistry::Register<::Example>("Example");
+  eng::ConfigObjectRegistry::Register<TweenerEditorDisplayConfig>("TweenerEditorDisplayConfig");
   eng::RegisterEnumNames<UpdateType>(
       {{UpdateType::Update, "Update"}, {UpdateType::FixUpdate, "FixUpdate"}, {UpdateType::LateUpdate, "LateUpdate"}});
   eng::RegisterEnumNames<GameTweener::CurveType>({{GameTweener::CurveType::KeyframedCurve, "KeyframedCurve"},
