@@ -8,18 +8,26 @@
 namespace GameLib::Tweener {
 namespace {
 
-void RemoveFrom(UpdateManager& manager, UpdateType list, const IUpdateable* updateable) {
+// The registration calls of the list a run joins.
+struct ListCalls {
+  void (UpdateManager::*add)(IUpdateable*);
+  void (UpdateManager::*remove)(const IUpdateable*);
+};
+
+ListCalls CallsOf(UpdateType list) {
   switch (list) {
-    case UpdateType::Update:
-      manager.RemoveUpdate(updateable);
-      break;
     case UpdateType::FixUpdate:
-      manager.RemoveFixUpdate(updateable);
-      break;
+      return {&UpdateManager::AddFixUpdate, &UpdateManager::RemoveFixUpdate};
     case UpdateType::LateUpdate:
-      manager.RemoveLateUpdate(updateable);
+      return {&UpdateManager::AddLateUpdate, &UpdateManager::RemoveLateUpdate};
+    case UpdateType::Update:
       break;
   }
+  return {&UpdateManager::AddUpdate, &UpdateManager::RemoveUpdate};
+}
+
+void RemoveFrom(UpdateManager& manager, UpdateType list, const IUpdateable* updateable) {
+  (manager.*CallsOf(list).remove)(updateable);
 }
 
 }  // namespace
@@ -78,18 +86,7 @@ void GameTweener::StartTweener() {
   Leave();  // a run StopTweener could not take off its list
   isLerpping_ = true;
   currentTimer_ = 0.0f;
-  UpdateManager& manager = *UpdateManager::Instance();
-  switch (updateType) {
-    case UpdateType::Update:
-      manager.AddUpdate(this);
-      break;
-    case UpdateType::FixUpdate:
-      manager.AddFixUpdate(this);
-      break;
-    case UpdateType::LateUpdate:
-      manager.AddLateUpdate(this);
-      break;
-  }
+  (UpdateManager::Instance()->*CallsOf(updateType).add)(this);
   joined_ = updateType;
 }
 

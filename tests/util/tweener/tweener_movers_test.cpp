@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "support/headless_fixture.h"
 #include "util/tweener/game_tweener_path.h"
@@ -69,6 +70,16 @@ TEST_F(TweenerMovers, PositionWithANonPositiveDurationArrivesAtOnce) {
   mover->duration = 0.0f;
   mover->StartForward();
   EXPECT_EQ(XsOver(1), (std::vector<float>{8}));
+  EXPECT_FALSE(mover->isPlaying());
+}
+
+// Each physics step advances the run by the whole unscaled frame time, as the game always did.
+TEST_F(TweenerMovers, PositionInPhysicsStepsAdvancesByTheUnscaledFrameTime) {
+  eng::Time::SetTimeScale(0.5f);  // 0.125 s of physics per frame: six steps of 0.02 s
+  mover->updateType = UpdateType::FixUpdate;
+  mover->StartForward();
+  RunFrames(1);
+  EXPECT_EQ(mover->transform()->position().x, 8.0f);
   EXPECT_FALSE(mover->isPlaying());
 }
 
