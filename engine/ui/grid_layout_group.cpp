@@ -38,7 +38,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
       break;
   }
   const auto width = [&](int columns) {
-    return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+    return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(columns) -
+           spacing.x;
   };
   SetLayoutInputForAxis(width(minColumns), width(preferredColumns), -1.0f, 0);
 }

@@ -22,21 +22,21 @@ void DragInsertElement::OnBeginDrag(eng::PointerEventData& eventData) {
   if (!EditAllowed()) return;
   isDragging_ = true;
   pointer_ = eventData.position;
-  dragOffset_ = eng::RectTransformUtility::WorldToScreenPoint(CurrentUICamera(), transform()->position()) -
-                eventData.position;
-  EventManager::TriggerEvent(this, DragInsertEvent::OnBeginDrag, this, static_cast<const eng::PointerEventData&>(eventData));
+  dragOffset_ =
+      eng::RectTransformUtility::WorldToScreenPoint(CurrentUICamera(), transform()->position()) - eventData.position;
+  EventManager::TriggerEvent(this, DragInsertEvent::OnBeginDrag, this, eventData);
 }
 
 void DragInsertElement::OnDrag(eng::PointerEventData& eventData) {
   if (!EditAllowed()) return;
   pointer_ = eventData.position;
-  EventManager::TriggerEvent(this, DragInsertEvent::OnDrag, this, static_cast<const eng::PointerEventData&>(eventData));
+  EventManager::TriggerEvent(this, DragInsertEvent::OnDrag, this, eventData);
 }
 
 void DragInsertElement::OnEndDrag(eng::PointerEventData& eventData) {
   if (!EditAllowed()) return;
   isDragging_ = false;
-  EventManager::TriggerEvent(this, DragInsertEvent::OnEndDrag, this, static_cast<const eng::PointerEventData&>(eventData));
+  EventManager::TriggerEvent(this, DragInsertEvent::OnEndDrag, this, eventData);
 }
 
 void DragInsertElement::Update() {
@@ -46,7 +46,7 @@ void DragInsertElement::Update() {
   if (parent == nullptr) return;
   eng::Vector2 local;
   if (eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, pointer_ + dragOffset_, CurrentUICamera(),
-                                                                     local)) {
+                                                                    local)) {
     transform()->SetLocalPosition({local.x, local.y, 0.0f});
   }
 }

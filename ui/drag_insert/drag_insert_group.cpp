@@ -24,7 +24,8 @@ std::string IdentityOf(const DragInsertElement* element) { return std::to_string
 
 template <class T>
 int IndexIn(const std::vector<eng::Ref<T>>& list, const T* item) {
-  const auto it = std::find_if(list.begin(), list.end(), [item](const eng::Ref<T>& entry) { return entry.get() == item; });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [item](const eng::Ref<T>& entry) { return entry.get() == item; });
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
@@ -42,7 +43,9 @@ bool DragInsertGroup::IsGuard(const DragInsertPlaceMarker* marker) const {
 
 void DragInsertGroup::Start() {
   graphicRaycaster_ = gameObject()->GetComponentInParent<eng::GraphicRaycaster>();
-  if (!graphicRaycaster_) eng::Log::ErrorF("DragInsertGroup {0}: no GraphicRaycaster among its parents; drags do nothing", name());
+  if (!graphicRaycaster_) {
+    eng::Log::ErrorF("DragInsertGroup {0}: no GraphicRaycaster among its parents; drags do nothing", name());
+  }
   placeMakerList_.emplace_back(MakeMarker());  // the guard
 }
 
@@ -115,9 +118,12 @@ void DragInsertGroup::ElementUpdateTrace() {
 }
 
 void DragInsertGroup::ElementUpdateTrace(int index) {
-  if (index >= 0 && index < static_cast<int>(placeMakerList_.size()) && placeMakerList_[static_cast<std::size_t>(index)]) {
-    placeMakerList_[static_cast<std::size_t>(index)]->StartTracing();
-  }
+  if (DragInsertPlaceMarker* marker = MarkerAt(index)) marker->StartTracing();
+}
+
+DragInsertPlaceMarker* DragInsertGroup::MarkerAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(placeMakerList_.size())) return nullptr;
+  return placeMakerList_[static_cast<std::size_t>(index)].get();
 }
 
 void DragInsertGroup::ForeachElement(const std::function<void(DragInsertElement*)>& callback) const {
@@ -165,13 +171,15 @@ void DragInsertGroup::MoveGroupElement(int from, int to) {
   if (dragInsertElements_[at]) dragInsertElements_[at]->transform()->SetSiblingIndex(to);
   if (placeMakerList_[at]) placeMakerList_[at]->transform()->SetSiblingIndex(to);
   for (int i = std::min(from, to); i <= std::max(from, to); ++i) {
-    if (i != to && placeMakerList_[static_cast<std::size_t>(i)]) placeMakerList_[static_cast<std::size_t>(i)]->StartTracing();
+    if (i != to) ElementUpdateTrace(i);
   }
 }
 
 void DragInsertGroup::OnElementDrop(DragInsertElement* element) {
-  const auto it = std::find_if(placeMakerList_.begin(), placeMakerList_.end(),
-                               [element](const eng::Ref<DragInsertPlaceMarker>& m) { return m && m->TracingObject() == element; });
+  const auto standsFor = [element](const eng::Ref<DragInsertPlaceMarker>& m) {
+    return m && m->TracingObject() == element;
+  };
+  const auto it = std::find_if(placeMakerList_.begin(), placeMakerList_.end(), standsFor);
   if (it == placeMakerList_.end()) return;
   element->transform()->SetSiblingIndex(static_cast<int>(it - placeMakerList_.begin()));
   (*it)->StartTracing();

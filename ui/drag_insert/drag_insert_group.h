@@ -58,6 +58,8 @@ class DragInsertGroup : public eng::Behaviour {
   void OnDisable() override;
 
  private:
+  // Null outside the list or for a destroyed marker.
+  DragInsertPlaceMarker* MarkerAt(int index) const;
   // Instantiated under placeParent, its index the marker list's length; not yet in the list.
   DragInsertPlaceMarker* MakeMarker();
   void OnElementDrag(DragInsertElement* element, const eng::PointerEventData& eventData);

@@ -31,8 +31,8 @@ void DragableLayoutGroup::UpdateChildrenPositions() {
 
 void DragableLayoutGroup::CalculateLayoutInputVertical() {
   const int rows = (transform()->childCount() + columns() - 1) / columns();
-  const float height = (cellSize.y + spacing.y) * static_cast<float>(rows) + static_cast<float>(padding.vertical()) -
-                       spacing.y;
+  const float height =
+      (cellSize.y + spacing.y) * static_cast<float>(rows) + static_cast<float>(padding.vertical()) - spacing.y;
   SetLayoutInputForAxis(0.0f, height, -1.0f, 1);
 }
 
@@ -51,7 +51,7 @@ int DragableLayoutGroup::GetNewIndex(eng::Vector2 localPoint) const {
 
 bool DragableLayoutGroup::LocalPoint(const eng::PointerEventData& eventData, eng::Vector2& local) const {
   return eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), eventData.position,
-                                                                        eventData.pressEventCamera(), local);
+                                                                       eventData.pressEventCamera(), local);
 }
 
 void DragableLayoutGroup::OnBeginDrag(eng::PointerEventData& eventData) {
@@ -59,8 +59,8 @@ void DragableLayoutGroup::OnBeginDrag(eng::PointerEventData& eventData) {
   if (!LocalPoint(eventData, local)) return;
   for (int i = 0; i < static_cast<int>(childObjects_.size()); ++i) {
     eng::RectTransform* child = childObjects_[static_cast<std::size_t>(i)].get();
-    if (child == nullptr ||
-        !eng::RectTransformUtility::RectangleContainsScreenPoint(*child, eventData.position, eventData.pressEventCamera())) {
+    if (child == nullptr || !eng::RectTransformUtility::RectangleContainsScreenPoint(*child, eventData.position,
+                                                                                     eventData.pressEventCamera())) {
       continue;
     }
     draggingObject_ = child;

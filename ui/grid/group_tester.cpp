@@ -7,7 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "util/game_util.h"
 
-eng::Vector2 GroupTester::GridSize() const { return gridLayoutGroup->GetComponent<eng::RectTransform>()->rect().size(); }
+eng::Vector2 GroupTester::GridSize() const {
+  return gridLayoutGroup->GetComponent<eng::RectTransform>()->rect().size();
+}
 
 int GroupTester::GetAxisElementCount(int, float parentSize, float cellSize, float spacing, float paddingStart,
                                      float paddingEnd) {
@@ -19,8 +21,9 @@ int GroupTester::GetAxisElementCount(int, float parentSize, float cellSize, floa
 eng::Vector2 GroupTester::GetElementPosition(int index) const {
   const eng::GridLayoutGroup& grid = *gridLayoutGroup;
   const eng::Vector2 size = GridSize();
-  const int columns = GetAxisElementCount(0, size.x, grid.cellSize.x, grid.spacing.x, static_cast<float>(grid.padding.left),
-                                          static_cast<float>(grid.padding.right));
+  const int columns =
+      GetAxisElementCount(0, size.x, grid.cellSize.x, grid.spacing.x, static_cast<float>(grid.padding.left),
+                          static_cast<float>(grid.padding.right));
   const int rows = GetAxisElementCount(1, size.y, grid.cellSize.y, grid.spacing.y, static_cast<float>(grid.padding.top),
                                        static_cast<float>(grid.padding.bottom));
   if (grid.startAxis == eng::GridLayoutGroup::Axis::Horizontal) {
@@ -33,7 +36,8 @@ float GroupTester::GetStartOffset(int axis, float cellSize, float parentSize, fl
                                   float paddingEnd) const {
   const eng::GridLayoutGroup& grid = *gridLayoutGroup;
   const float spacing = axis == 0 ? grid.spacing.x : grid.spacing.y;
-  return (parentSize - (cellSize + paddingStart + paddingEnd + spacing * static_cast<float>(grid.constraintCount - 1))) *
+  return (parentSize -
+          (cellSize + paddingStart + paddingEnd + spacing * static_cast<float>(grid.constraintCount - 1))) *
              0.5f +
          paddingStart;
 }

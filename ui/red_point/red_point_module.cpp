@@ -38,8 +38,9 @@ void RedPointModule::Deserialize() {
   try {
     tree.Deserialize(message->triejsonstr());
   } catch (const TrieJsonError& error) {
-    eng::Log::ErrorF("RedPointModule: the stored badge tree does not read ({0}); it is kept as stored and not saved over",
-                   error.what());
+    eng::Log::ErrorF(
+        "RedPointModule: the stored badge tree does not read ({0}); it is kept as stored and not saved over",
+        error.what());
     state_ = State::Failed;
     return;
   }

@@ -59,14 +59,13 @@ TEST_P(DragInsertMoves, ADragOverAMarkerOfTheSameGroupReorders) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DragInsertMoves,
-    ::testing::Values(MoveCase{"first over third", "A", 2, {"B", "C", "A", "D"}},
-                      MoveCase{"last over second", "D", 1, {"A", "D", "B", "C"}},
-                      MoveCase{"second over guard", "B", 4, {"A", "C", "D", "B"}},
-                      MoveCase{"last over guard", "D", 4, {"A", "B", "C", "D"}},
-                      MoveCase{"over its own marker", "B", 1, {"A", "B", "C", "D"}}),
-    testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, DragInsertMoves,
+                         ::testing::Values(MoveCase{"first over third", "A", 2, {"B", "C", "A", "D"}},
+                                           MoveCase{"last over second", "D", 1, {"A", "D", "B", "C"}},
+                                           MoveCase{"second over guard", "B", 4, {"A", "C", "D", "B"}},
+                                           MoveCase{"last over guard", "D", 4, {"A", "B", "C", "D"}},
+                                           MoveCase{"over its own marker", "B", 1, {"A", "B", "C", "D"}}),
+                         testsupport::CaseName{});
 
 struct CrossCase {
   const char* name;
@@ -178,8 +177,9 @@ TEST_F(DragInsertGroups, RemoveElementDestroysItsMarkerAtOnceAndRaisesAfterTheOt
   const eng::Ref<DragInsertPlaceMarker> bMarker = group->markers()[1];
   bool othersTracing = false;
   EventManager::AddListener<DragInsertEvent, DragInsertElement*>(
-      nullptr, DragInsertEvent::OnGroupRemove,
-      [&](DragInsertElement*) { othersTracing = group->markers()[0]->isTracing() && group->markers()[1]->isTracing(); });
+      nullptr, DragInsertEvent::OnGroupRemove, [&](DragInsertElement*) {
+        othersTracing = group->markers()[0]->isTracing() && group->markers()[1]->isTracing();
+      });
   group->RemoveElement(Element("B"));
   EXPECT_FALSE(bMarker);
   EXPECT_TRUE(othersTracing);

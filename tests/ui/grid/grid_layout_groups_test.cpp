@@ -68,8 +68,7 @@ class GridGroups : public testsupport::HeadlessTest {
 TEST_F(GridGroups, SevenChildrenTakeTheirSlotsAndTheGroupReportsItsHeight) {
   auto* grid = MakeGrid<DragableLayoutGroup>(7);
   RunFrames(1);
-  const std::vector<Vector2> slots{{5, -7},    {115, -7},   {225, -7}, {5, -117},
-                                   {115, -117}, {225, -117}, {5, -227}};
+  const std::vector<Vector2> slots{{5, -7}, {115, -7}, {225, -7}, {5, -117}, {115, -117}, {225, -117}, {5, -227}};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Local(i), slots[static_cast<std::size_t>(i)]) << "child " << i;
   EXPECT_EQ(grid->preferredHeight(), 3 * 110 + 7 + 3 - 10);
   EXPECT_EQ(grid->minHeight(), 0);
@@ -197,8 +196,8 @@ TEST_P(GroupTesterCells, PredictsTheAnchorPositionOfTheTargetsSiblingIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GroupTesterCells,
     testing::Values(TesterCase{"FirstCell", eng::GridLayoutGroup::Axis::Horizontal, 0, {140, -120}},
-                    TesterCase{"HorizontalWrapsAfterThreeColumns", eng::GridLayoutGroup::Axis::Horizontal, 4,
-                               {250, -190}},
+                    TesterCase{
+                        "HorizontalWrapsAfterThreeColumns", eng::GridLayoutGroup::Axis::Horizontal, 4, {250, -190}},
                     TesterCase{"VerticalWrapsAfterFourRows", eng::GridLayoutGroup::Axis::Vertical, 5, {250, -190}}),
     testsupport::CaseName{});
 

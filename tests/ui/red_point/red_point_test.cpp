@@ -1,3 +1,5 @@
+#include "ui/red_point/red_point.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "engine/core/files.h"
 #include "engine/core/game_object.h"
 #include "support/headless_fixture.h"
-#include "ui/red_point/red_point.h"
 #include "ui/red_point/red_point_event.h"
 #include "ui/red_point/red_point_module.h"
 

@@ -125,7 +125,9 @@ TEST_P(EaseKind, StartsAtBAndEndsAtBPlusC) {
 
 INSTANTIATE_TEST_SUITE_P(All41, EaseKind, ::testing::ValuesIn(AllKinds()), testsupport::CaseName{});
 
-TEST(Easing, TableCoversEveryKindOnce) { EXPECT_EQ(AllKinds().size(), static_cast<std::size_t>(kEaseTweenerTypeCount)); }
+TEST(Easing, TableCoversEveryKindOnce) {
+  EXPECT_EQ(AllKinds().size(), static_cast<std::size_t>(kEaseTweenerTypeCount));
+}
 
 TEST(Easing, OutOfRangeKindsGiveLinear) {
   for (const int kind : {0, 41, -1, 1000}) {
