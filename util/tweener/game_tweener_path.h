@@ -3,11 +3,14 @@
 // line with a sideways shift, and swinging a direction through an arc.
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
+#include "engine/core/object.h"
 #include "util/tweener/game_tweener.h"
 
 namespace GameLib::Tweener {
 
-struct GameTweenerPath {
+// A data asset: {"$type": "GameTweenerPath", "customSpeed": false, "distanceTweener": {...}, "pathTweener": {...}}.
+class GameTweenerPath : public eng::Object {
+ public:
   bool customSpeed = false;
   GameTweener distanceTweener;
   GameTweener pathTweener;

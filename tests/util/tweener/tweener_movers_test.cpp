@@ -6,7 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/scene/asset_loader.h"
+#include "engine/scene/asset_test_fixture.h"
 #include "support/headless_fixture.h"
+#include "util/util_types.h"
 #include "util/tweener/game_tweener_path.h"
 #include "util/tweener/game_tweener_position.h"
 #include "util/tweener/vector_tweener.h"
@@ -144,6 +147,23 @@ TEST(TweenerRunners, PathRunnerShiftsSidewaysByThePathValue) {
   runner.ReverseCurve = true;
   runner.Tick(2.0f);  // wraps to the same time
   EXPECT_EQ(runner.Position(), eng::Vector3(5, -5, 0));
+}
+
+class TweenerPathAsset : public scenetest::AssetTest {};
+
+TEST_F(TweenerPathAsset, LoadsByAddressAndDrivesARunner) {
+  RegisterUtilTypes();
+  WriteAsset("paths/arc.json", R"({"$type": "GameTweenerPath", "customSpeed": true,
+      "distanceTweener": {"curveType": "EasingTweener", "easing": "QuadEaseIn"},
+      "pathTweener": {"curveType": "KeyframedCurve", "curve": {"keys": [[0, 0, 0, 0], [1, 1, 0, 0]]}}})");
+  WriteCatalog({{"paths/arc", "paths/arc.json"}});
+  const auto& path = eng::AssetLoader::LoadShared<GameTweenerPath>("paths/arc");
+  EXPECT_EQ(path.Evaluate(0.5f), eng::Vector2(0.25f, 0.5f));
+  TweenerPathRunner runner(&path);
+  runner.Init({0, 0, 0}, {0, 4, 0}, 1.0f);
+  runner.Tick(0.5f);
+  EXPECT_EQ(runner.Position(), eng::Vector3(-2, 1, 0));
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST(TweenerRunners, ANonPositiveDurationHoldsBothRunnersAtTheEnd) {
