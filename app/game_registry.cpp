@@ -8,12 +8,14 @@
 #include "light/light_types.h"
 #include "player/player_types.h"
 #include "ui/ui_types.h"
+#include "util/util_types.h"
 
 namespace lumenfold {
 
 void RegisterGameTypes() {
   eng::RegisterEngineTypes();
   GameLib::RegisterCoreTypes();
+  GameLib::RegisterUtilTypes();
   GameLib::RegisterDataTypes();
   PolygonNs::RegisterLightTypes();
   GameLib::UI::RegisterUITypes();

@@ -24,7 +24,7 @@ void InteractItem::Regist() {
 
 // A disable hook may run while the world is torn down, after the manager is gone: it never makes a new one.
 void InteractItem::Unregist() {
-  if (ActorInteractManager::HasInstance()) ActorInteractManager::Instance()->UnregistInteractItem(this);
+  if (ActorInteractManager* manager = ActorInteractManager::Existing()) manager->UnregistInteractItem(this);
 }
 
 }  // namespace InputNs

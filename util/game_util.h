@@ -19,6 +19,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "util/filtered_list.h"
+#include "util/tweener/easing.h"
 
 namespace eng {
 class Transform;
@@ -65,6 +66,11 @@ struct GameUtil {
   // Saturating: values beyond the int32 range give the nearest limit, NaN gives 0.
   static int32_t Floor(float value);
   static int32_t Ceil(float value);
+
+  // Easing::GetDelegate.
+  static Tweener::TweenDelegate Delegate(Tweener::EaseTweenerType easeTweenerType) {
+    return Tweener::Easing::GetDelegate(easeTweenerType);
+  }
 
   // 0 for none, the only element for one, else 17 then h * 31 + e for each, wrapping in 32 bits.
   static int32_t MakeHash(std::span<const int32_t> hashCodes);

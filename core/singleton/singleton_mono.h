@@ -24,8 +24,8 @@ class SingletonMono : public eng::Behaviour {
     return instance_.get();
   }
 
-  // Whether a live instance exists, without creating one: for hooks that may run while objects are being torn down.
-  static bool HasInstance() { return static_cast<bool>(instance_); }
+  // The live instance or null; never creates one (for teardown paths that must not bring a singleton back).
+  static T* Existing() { return instance_.get(); }
 
   virtual void Init() {}
 

@@ -114,6 +114,8 @@ eng::Routine LoadManagerSteps() {
 
 eng::RoutinePtr ArchiveManager::LoadManager() { return eng::MakeShared(LoadManagerSteps()); }
 
+bool ArchiveManager::IsUserArchiveRead() { return State().archiveRead; }
+
 void ArchiveManager::InstallOperator(std::shared_ptr<ArchiveOperator> store) {
   ArchiveState& state = State();
   state.store = std::move(store);

@@ -33,6 +33,8 @@ class ArchiveManager {
   // the last entry, or no entry at all), the original is kept aside ("UserSave.bak") before the
   // first rewrite.
   static void LoadUserArchive();
+  // True once LoadUserArchive has run for the installed store: only then do the stored bytes stand for the file.
+  static bool IsUserArchiveRead();
 
   // Decode-merges the stored bytes of the message's type into it (nothing stored: left as is),
   // then calls OnDeserialize. Does not hold the message. False when the stored bytes do not

@@ -72,6 +72,8 @@ class FieldLoadVisitor {
   }
 
   const std::vector<std::string_view>& visited() const { return visited_; }
+  // Where the load is, for a record that refuses a value it has read: context().Fail("...").
+  const FieldLoadContext& context() const { return context_; }
 
  private:
   const nlohmann::json& object_;

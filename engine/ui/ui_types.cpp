@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/on_screen_button.h"
@@ -32,6 +33,15 @@ void RegisterUITypes() {
                                            {SelectableTransition::ColorTint, "ColorTint"},
                                            {SelectableTransition::SpriteSwap, "SpriteSwap"},
                                            {SelectableTransition::Animation, "Animation"}});
+  using Grid = GridLayoutGroup;
+  RegisterEnumNames<Grid::Corner>({{Grid::Corner::UpperLeft, "UpperLeft"},
+                                   {Grid::Corner::UpperRight, "UpperRight"},
+                                   {Grid::Corner::LowerLeft, "LowerLeft"},
+                                   {Grid::Corner::LowerRight, "LowerRight"}});
+  RegisterEnumNames<Grid::Axis>({{Grid::Axis::Horizontal, "Horizontal"}, {Grid::Axis::Vertical, "Vertical"}});
+  RegisterEnumNames<Grid::Constraint>({{Grid::Constraint::Flexible, "Flexible"},
+                                       {Grid::Constraint::FixedColumnCount, "FixedColumnCount"},
+                                       {Grid::Constraint::FixedRowCount, "FixedRowCount"}});
   ComponentRegistry::Register<RectTransform>("RectTransform");
   ComponentRegistry::Register<Canvas>("Canvas");
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
@@ -42,6 +52,7 @@ void RegisterUITypes() {
   ComponentRegistry::Register<Text>("Text");
   ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
   ComponentRegistry::Register<EventSystem>("EventSystem");
   ComponentRegistry::Register<Selectable>("Selectable");
   ComponentRegistry::Register<ScrollRect>("ScrollRect");

@@ -17,6 +17,7 @@
 #include "data/archive/archive_manager.h"
 #include "data/archive/file_archive_operator.h"
 #include "engine/core/files.h"
+#include "util/trie/trie.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ void WriteAssetSeeds(const fs::path& assets, const fs::path& corpus) {
   Write(corpus / "input_actions_fuzz" / "InputActions.json", actions.dump());
 }
 
-// The red-point tree in its stored JSON form: one "Children" object per node, indented by two.
+// The red-point tree in its stored JSON form, written by the key tree itself.
 std::string BadgeTree() {
-  const nlohmann::json leaf = {{"Children", nlohmann::json::object()}};
-  const nlohmann::json tree = {
-      {"Children", {{"Hall", {{"Children", {{"Level1", leaf}}}}}, {"Bag", {{"Children", {{"Lantern", leaf}}}}}}}};
-  return tree.dump(2);
+  GameLib::Trie tree('&');
+  tree.Insert("Hall&Level1");
+  tree.Insert("Bag&Lantern");
+  return tree.Serialize();
 }
 
 struct Save {
@@ -147,6 +148,10 @@ void WriteSaveSeeds(const fs::path& corpus) {
       if (entry.key != key) continue;
       Write(corpus / target / "as_saved", entry.payload);
       Write(corpus / target / "cut_short", entry.payload.substr(0, entry.payload.size() - 1));
+    }
+    if (entry.key == "ArchiveNs.RedPointArchive") {
+      ArchiveNs::RedPointArchive badges;
+      if (badges.ParseFromString(entry.payload)) Write(corpus / "trie_json_fuzz" / "as_saved", badges.triejsonstr());
     }
   }
   Write(corpus / "save_message_level_archive_fuzz" / "first_level_won", firstLevel.payload);

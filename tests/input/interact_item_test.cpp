@@ -92,13 +92,13 @@ TEST_F(InteractItemTest, DisablingWhileInsideUnregistersTheBindings) {
 TEST_F(InteractItemTest, DisablingNeverCreatesTheManager) {
   LoadInput();
   InteractItem* door = MakeDoor();
-  ASSERT_TRUE(ActorInteractManager::HasInstance());
+  ASSERT_TRUE(ActorInteractManager::Existing() != nullptr);
   eng::DestroyImmediate(ActorInteractManager::Instance()->gameObject());
-  ASSERT_FALSE(ActorInteractManager::HasInstance());
+  ASSERT_FALSE(ActorInteractManager::Existing() != nullptr);
   door->SetEnabled(false);
-  EXPECT_FALSE(ActorInteractManager::HasInstance());
+  EXPECT_FALSE(ActorInteractManager::Existing() != nullptr);
   eng::DestroyImmediate(door->gameObject());
-  EXPECT_FALSE(ActorInteractManager::HasInstance());
+  EXPECT_FALSE(ActorInteractManager::Existing() != nullptr);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -1,0 +1,44 @@
+#include "ui/grid/lerp_grid_layout_group.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
+
+void LerpGridLayoutGroup::CalculateLayoutInputHorizontal() {
+  LayoutGroup::CalculateLayoutInputHorizontal();
+  CacheTargetPositions();
+}
+
+void LerpGridLayoutGroup::CacheTargetPositions() {
+  targetPositions_.clear();
+  children_.clear();
+  for (eng::RectTransform* child : rectChildren()) {
+    const eng::Vector2 slot = GetPositionByIndex(static_cast<int>(targetPositions_.size()));
+    targetPositions_.emplace_back(slot.x, slot.y, 0.0f);
+    children_.emplace_back(child);
+  }
+}
+
+void LerpGridLayoutGroup::DoLayout() {
+  const float t = std::clamp(eng::Time::deltaTime() * 5.0f, 0.0f, 1.0f);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    eng::RectTransform* child = children_[i].get();
+    if (child == nullptr) continue;
+    const eng::Vector2 current = child->anchoredPosition();
+    const eng::Vector2 target(targetPositions_[i].x, targetPositions_[i].y);
+    child->SetAnchoredPosition(current + (target - current) * t);
+  }
+}
+
+bool LerpGridLayoutGroup::IsChildLerpping(int childIndex) const {
+  if (childIndex < 0 || childIndex >= static_cast<int>(children_.size()) || childIndex >= transform()->childCount()) {
+    return false;
+  }
+  const eng::RectTransform* child = children_[static_cast<std::size_t>(childIndex)].get();
+  if (child == nullptr) return false;
+  const eng::Vector2 target(targetPositions_[static_cast<std::size_t>(childIndex)].x,
+                            targetPositions_[static_cast<std::size_t>(childIndex)].y);
+  return eng::Vector2::Distance(child->anchoredPosition(), target) > 30.0f;
+}
