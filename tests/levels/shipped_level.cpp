@@ -1,9 +1,13 @@
 #include "levels/shipped_level.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "data/config/tables_module.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/asset_paths.h"
+#include "flow/level/level_cut.h"
+#include "flow/level/level_stage_director.h"
 #include "input/input_manager.h"
 
 namespace leveltest {
@@ -14,9 +18,14 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-// What the levels are made of; the start scene and the screens stay the test bed's.
+// The folders of what the levels are made of, with their button prompts' tables, glyphs and caption font; the start
+// scene and the screens stay the test bed's.
+constexpr const char* kLevelContentFolders[] = {"levels", "materials", "sprites", "curves", "input", "prompts",
+                                                "fonts"};
+
 bool IsLevelContent(const std::string& address) {
-  for (const char* prefix : {"levels/", "materials/", "sprites/", "curves/"}) {
+  for (const std::string folder : kLevelContentFolders) {
+    const std::string prefix = folder + "/";
     if (address.rfind(prefix, 0) == 0) return true;
   }
   return false;
@@ -39,7 +48,7 @@ nlohmann::json ShippedLevelTest::LevelFile(int level) {
 void ShippedLevelTest::SetUp() {
   FlowTest::SetUp();
   const std::filesystem::path shipped = ShippedRoot();
-  for (const char* folder : {"levels", "materials", "sprites", "curves"}) {
+  for (const char* folder : kLevelContentFolders) {
     std::filesystem::copy(shipped / folder, assetRoot() / folder, std::filesystem::copy_options::recursive);
   }
   const nlohmann::json shippedCatalog = ReadJson(shipped / "catalog.json");
@@ -61,6 +70,36 @@ bool ShippedLevelTest::Play(const RunStep& step) {
   if (!HoldKeys(step.keys)) return false;
   RunFrames(step.frames);
   return true;
+}
+
+bool ShippedLevelTest::StandInCut(int cut) {
+  LevelNs::LevelStageDirector* director = LevelNs::LevelStageDirector::Current();
+  if (!director || static_cast<std::size_t>(cut) >= director->levelCuts.size()) return false;
+  const LevelNs::LevelCut& shown = *director->levelCuts[static_cast<std::size_t>(cut)];
+  if (shown.checkPoints.empty()) return false;
+  if (director->currentCut.get() != &shown) {
+    player()->transform()->SetPosition(shown.checkPoints.front()->GetPoint()->position());
+    RunFrames(180);
+  }
+  return director->currentCut.get() == &shown;
+}
+
+std::filesystem::path ShippedLevelTest::Shoot(const std::string& fileName) {
+  const std::filesystem::path file = dataFolder() / fileName;
+  if (!eng::RenderSystem::Current().SaveScreenshot(file)) return {};
+  if (const char* keep = std::getenv("LUMENFOLD_SCREENSHOT_DIR")) {
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  return file;
+}
+
+eng::GameObject* ShippedLevelTest::FindInLevel(const eng::Transform& below, const std::string& name) {
+  for (eng::Transform* child : below.children()) {
+    if (child->gameObject()->name() == name) return child->gameObject();
+    if (eng::GameObject* found = FindInLevel(*child, name)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace leveltest

@@ -3,7 +3,6 @@
 // LUMENFOLD_SCREENSHOT_DIR to keep the pictures ("level<i>-cut<k>.png") for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -12,8 +11,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/render/render_system.h"
-#include "flow/level/level_cut.h"
-#include "flow/level/level_stage_director.h"
 #include "levels/shipped_level.h"
 #include "support/screenshot_pixels.h"
 
@@ -32,28 +29,13 @@ TEST_P(ShippedLevelScreenshot, TheCutShowsThePlayerOnTheGround) {
   eng::RenderSystem::Current().SetBackend(&display.backend());
   eng::Camera::main()->backgroundColor = eng::Color(0.06f, 0.06f, 0.1f, 1.0f);
   ASSERT_NO_FATAL_FAILURE(EnterAndSettle(level()));
-  LevelNs::LevelStageDirector* director = LevelNs::LevelStageDirector::Current();
-  ASSERT_NE(director, nullptr);
-  ASSERT_LT(static_cast<std::size_t>(cut()), director->levelCuts.size());
-  const LevelNs::LevelCut& shown = *director->levelCuts[static_cast<std::size_t>(cut())];
-  ASSERT_FALSE(shown.checkPoints.empty());
-  if (cut() > 0) {
-    // Stood at the cut's checkpoint, then time for the cut to take over and its camera to come to rest.
-    player()->transform()->SetPosition(shown.checkPoints.front()->GetPoint()->position());
-    ASSERT_TRUE(Play({{}, 180}));
-    ASSERT_EQ(director->currentCut.get(), &shown);
-  }
+  ASSERT_TRUE(StandInCut(cut()));
   // The light on, aimed ahead, as the player would hold it.
   ASSERT_TRUE(Play({{"J"}, 1}));
   ASSERT_TRUE(Play({{}, 5}));
 
-  const std::filesystem::path file =
-      dataFolder() / ("level" + std::to_string(level()) + "-cut" + std::to_string(cut()) + ".png");
-  ASSERT_TRUE(eng::RenderSystem::Current().SaveScreenshot(file)) << testing::PrintToString(Errors());
-  if (const char* keep = std::getenv("LUMENFOLD_SCREENSHOT_DIR")) {
-    std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  const std::filesystem::path file = Shoot("level" + std::to_string(level()) + "-cut" + std::to_string(cut()) + ".png");
+  ASSERT_FALSE(file.empty()) << testing::PrintToString(Errors());
   const testsupport::ScreenshotPixels picture(file);
   const eng::Camera& camera = *eng::Camera::main();
   const eng::Vector3 at = player()->transform()->position();

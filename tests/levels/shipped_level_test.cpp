@@ -161,15 +161,6 @@ const ShadedWall kShadedWalls[] = {{1, "SkylightWall", 26.0f, "SkylightMirror"},
                                    {3, "SkylightWall", 30.0f, "SkylightMirror"},
                                    {4, "DoorWall", 23.0f, "DoorPrism"}};
 
-// The object of the level's tree with this name, active or not.
-eng::GameObject* FindInLevel(const eng::Transform& below, const std::string& name) {
-  for (eng::Transform* child : below.children()) {
-    if (child->gameObject()->name() == name) return child->gameObject();
-    if (eng::GameObject* found = FindInLevel(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 class ShadedWallTest : public ShippedLevelTest, public ::testing::WithParamInterface<ShadedWall> {
  protected:
   void ExpectHeldAtTheWall() {
