@@ -39,6 +39,13 @@ void WriteAssetSeeds(const fs::path& assets, const fs::path& corpus) {
   }
   const auto actions = nlohmann::ordered_json::parse(Files::ReadAllBytes(assets / "InputActions.json"));
   Write(corpus / "input_actions_fuzz" / "InputActions.json", actions.dump());
+  // Scene files without their indentation, for the same reason.
+  for (const char* folder : {"levels", "ui", "scenes"}) {
+    for (const auto& entry : fs::directory_iterator(assets / folder)) {
+      const auto scene = nlohmann::ordered_json::parse(Files::ReadAllBytes(entry.path()));
+      Write(corpus / "scene_fuzz" / (std::string(folder) + "_" + entry.path().filename().string()), scene.dump());
+    }
+  }
 }
 
 // The red-point tree in its stored JSON form: one "Children" object per node, indented by two.
