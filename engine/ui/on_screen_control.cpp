@@ -68,6 +68,9 @@ void OnScreenControl::SendButton(bool down) {
     pad->SetButton(static_cast<GamepadButton>(b), down);
     return;
   }
+  // A trigger pressed by a finger is pulled all the way.
+  if (control == pad->leftTrigger().name()) return pad->SetLeftTrigger(down ? 1.0f : 0.0f);
+  if (control == pad->rightTrigger().name()) return pad->SetRightTrigger(down ? 1.0f : 0.0f);
   if (ShouldReport()) Log::ErrorF("on-screen control {0}: the gamepad has no button \"{1}\"", name(), control);
 }
 

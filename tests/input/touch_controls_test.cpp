@@ -73,6 +73,23 @@ TEST_F(TouchControls, ButtonHeldByAFingerPressesAndReleasesTheBoundPadButton) {
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+TEST_F(TouchControls, ButtonOnATriggerPullsItAllTheWayWhileHeld) {
+  const eng::Gamepad* pad = OnScreenControl::VirtualGamepad();
+  ASSERT_NE(pad, nullptr);
+  for (const char* trigger : {"leftTrigger", "rightTrigger"}) {
+    SCOPED_TRACE(trigger);
+    button->controlPath = std::string("<Gamepad>/") + trigger;
+    const eng::InputControl& control = trigger == std::string("leftTrigger") ? pad->leftTrigger() : pad->rightTrigger();
+    touch->BeginTouch(1, {650, 100});
+    Frames();
+    EXPECT_EQ(control.ReadValue().AsFloat(), 1.0f);
+    touch->EndTouch(1);
+    Frames();
+    EXPECT_EQ(control.ReadValue().AsFloat(), 0.0f);
+  }
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(TouchControls, StickFollowsTheFingerWithinItsRangeAndSpringsBack) {
   touch->BeginTouch(2, {150, 150});
   Frames();
