@@ -2,7 +2,11 @@
 #include <SDL.h>
 
 #include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
 
+#include "app/autopilot.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -16,8 +20,22 @@ namespace lumenfold {
 void RegisterGameTypes();
 }
 
-int main(int, char**) {
+namespace {
+
+// "--autoplay <runs folder>": the game plays itself (see Autopilot) with a fixed frame time, so each level's run
+// replays as it was recorded. Used by scripts/kill-test.
+std::optional<std::filesystem::path> AutoplayRuns(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--autoplay") return std::filesystem::path(argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
+    const std::optional<std::filesystem::path> autoplayRuns = AutoplayRuns(argc, argv);
     lumenfold::RegisterGameTypes();
     eng::Engine engine;
     // Opened while the engine runs: the window sets the engine's screen size.
@@ -33,6 +51,8 @@ int main(int, char**) {
       // A broken start scene is reported; the loop still runs so the window can be closed normally.
       eng::Log::Error(e.what());
     }
+    std::unique_ptr<lumenfold::Autopilot> autopilot;
+    if (autoplayRuns) autopilot = std::make_unique<lumenfold::Autopilot>(*autoplayRuns);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine.quitRequested()) {
@@ -41,7 +61,12 @@ int main(int, char**) {
       // A long stall (a dragged window, a debugger) must not turn into a burst of physics steps.
       const double elapsed = static_cast<double>(now - last) / frequency;
       last = now;
-      engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
+      if (autopilot) {
+        autopilot->Act(engine.world());
+        engine.Step(0.02f);
+      } else {
+        engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
+      }
       window.Present();
     }
   } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #include "app/random_player.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math/vector3.h"
@@ -13,8 +12,6 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/input/touchscreen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "ui/widget/button_element.h"
 
 namespace lumenfold {
@@ -39,24 +36,16 @@ RandomPlayer::RandomPlayer(std::uint32_t seed)
 
 int RandomPlayer::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(dice_); }
 
-void RandomPlayer::Then(int frames, std::function<void()> step) { steps_.push_back({frames, std::move(step)}); }
-
 void RandomPlayer::Act(const eng::World& world) {
-  if (steps_.empty()) {
-    Pick(world);
-    waited_ = 0;
-  }
-  if (steps_.empty() || waited_++ < steps_.front().wait) return;
-  const std::function<void()> run = std::move(steps_.front().run);
-  steps_.erase(steps_.begin());
-  waited_ = 0;
-  run();
+  if (gesture_.empty()) Pick(world);
+  gesture_.Advance();
 }
 
 void RandomPlayer::Pick(const eng::World& world) {
   const int roll = Between(0, 99);
   if (roll < 35) {
-    Click(Target(world));
+    const eng::Vector2 at = Target(world);
+    gesture_.Click(at, Between(1, 5));
   } else if (roll < 45) {
     Tap(Target(world));
   } else if (roll < 75) {
@@ -64,7 +53,7 @@ void RandomPlayer::Pick(const eng::World& world) {
   } else if (roll < 95) {
     MovePad();
   } else {
-    Then(Between(1, 60), [] {});
+    gesture_.Then(Between(1, 60), [] {});
   }
 }
 
@@ -75,14 +64,10 @@ eng::Vector2 RandomPlayer::Target(const eng::World& world) {
       if (button->interactable()) buttons.push_back(button);
     }
   }
+  eng::Vector2 at;
   if (!buttons.empty() && Between(0, 9) < 8) {
     const auto* button = buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
-    const auto* canvas = button->gameObject()->GetComponentInParent<eng::Canvas>();
-    const auto* rect = button->gameObject()->GetComponent<eng::RectTransform>();
-    if (canvas != nullptr && rect != nullptr) {
-      const auto corners = rect->GetWorldCorners();
-      return canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
-    }
+    if (ScreenCentre(*button->gameObject(), at)) return at;
   }
   return {static_cast<float>(Between(0, eng::Screen::width())), static_cast<float>(Between(0, eng::Screen::height()))};
 }
@@ -92,11 +77,11 @@ void RandomPlayer::HoldKeys() {
   for (const eng::Key key : kKeys) {
     if (Between(0, 5) == 0) held.push_back(key);
   }
-  Then(0, [held] {
+  gesture_.Then(0, [held] {
     for (const eng::Key key : kKeys) eng::Keyboard::current().Release(key);
     for (const eng::Key key : held) eng::Keyboard::current().Press(key);
   });
-  Then(Between(1, 90), [] {
+  gesture_.Then(Between(1, 90), [] {
     for (const eng::Key key : kKeys) eng::Keyboard::current().Release(key);
   });
 }
@@ -107,13 +92,13 @@ void RandomPlayer::MovePad() {
   const eng::Vector2 right(axis(), axis());
   const eng::GamepadButton button = kPadButtons[static_cast<std::size_t>(Between(0, kPadButtons.size() - 1))];
   const float trigger = static_cast<float>(Between(0, 1));
-  Then(0, [this, left, right, button, trigger] {
+  gesture_.Then(0, [this, left, right, button, trigger] {
     pad_->SetStick(eng::GamepadStick::Left, left);
     pad_->SetStick(eng::GamepadStick::Right, right);
     pad_->SetLeftTrigger(trigger);
     pad_->Press(button);
   });
-  Then(Between(1, 90), [this, button] {
+  gesture_.Then(Between(1, 90), [this, button] {
     pad_->SetStick(eng::GamepadStick::Left, {});
     pad_->SetStick(eng::GamepadStick::Right, {});
     pad_->SetLeftTrigger(0.0f);
@@ -121,16 +106,10 @@ void RandomPlayer::MovePad() {
   });
 }
 
-void RandomPlayer::Click(eng::Vector2 at) {
-  Then(0, [at] { eng::Mouse::current().SetPosition(at); });
-  Then(1, [] { eng::Mouse::current().Press(eng::MouseButton::Left); });
-  Then(Between(1, 5), [] { eng::Mouse::current().Release(eng::MouseButton::Left); });
-}
-
 void RandomPlayer::Tap(eng::Vector2 at) {
   constexpr std::int64_t kFinger = 1;
-  Then(0, [this, at] { touch_->BeginTouch(kFinger, at); });
-  Then(Between(1, 30), [this] { touch_->EndTouch(kFinger); });
+  gesture_.Then(0, [this, at] { touch_->BeginTouch(kFinger, at); });
+  gesture_.Then(Between(1, 30), [this] { touch_->EndTouch(kFinger); });
 }
 
 }  // namespace lumenfold

@@ -3,10 +3,9 @@
 // buttons on screen (and now and then a point beside them), so long runs wander through the menus and the levels.
 // The same seed plays the same stream. Used by the soak test and by the game's own random-input mode.
 #include <cstdint>
-#include <functional>
 #include <random>
-#include <vector>
 
+#include "app/gesture_queue.h"
 #include "engine/core/math/vector2.h"
 
 namespace eng {
@@ -31,21 +30,13 @@ class RandomPlayer {
   eng::Vector2 Target(const eng::World& world);
   void HoldKeys();
   void MovePad();
-  void Click(eng::Vector2 at);
   void Tap(eng::Vector2 at);
-  void Then(int frames, std::function<void()> step);
   int Between(int low, int high);
 
   std::mt19937 dice_;
   eng::Gamepad* pad_;
   eng::Touchscreen* touch_;
-  // The current gesture: steps, each run after waiting its frames.
-  struct Step {
-    int wait;
-    std::function<void()> run;
-  };
-  std::vector<Step> steps_;
-  int waited_ = 0;
+  GestureQueue gesture_;
 };
 
 }  // namespace lumenfold
