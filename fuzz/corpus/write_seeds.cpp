@@ -1,5 +1,6 @@
-// Writes the seeds of the fuzz corpus that come from real files: the shipped assets, and the saves the game's own
-// archive writes (ArchiveManager through its file store), with the damage the archive tests build from them.
+// Writes the seeds of the fuzz corpus that come from real files: the shipped assets, the saves the game's own
+// archive writes (ArchiveManager through its file store), with the damage the archive tests build from them, and the
+// preferences store's file.
 // Run by scripts/fuzz-seeds: write_seeds <source folder>. The other seeds beside these are written by hand.
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "data/archive/archive_manager.h"
 #include "data/archive/file_archive_operator.h"
 #include "engine/core/files.h"
+#include "engine/core/preferences.h"
 
 namespace {
 
@@ -157,6 +159,20 @@ void WriteSaveSeeds(const fs::path& corpus) {
 
 }  // namespace
 
+// The preferences store's file as the store itself writes it, with a value of each kind.
+void WritePreferenceSeeds(const fs::path& corpus) {
+  const fs::path folder = fs::temp_directory_path() / "lumenfold-write-seeds-prefs";
+  fs::remove_all(folder);
+  Files::OverridePersistentDataPath(folder);
+  eng::PlayerPrefs::ResetForTests();
+  eng::PlayerPrefs::SetString("AssetLoaderRuntimeDataPath", "/data/runtime");
+  eng::PlayerPrefs::SetInt("volume", 80);
+  eng::PlayerPrefs::SetFloat("sensitivity", 0.5f);
+  Write(corpus / "preferences_fuzz" / "prefs.json", Files::ReadAllBytes(folder / "prefs.json"));
+  Files::ClearPersistentDataPathOverride();
+  fs::remove_all(folder);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <source folder>\n", argv[0]);
@@ -167,6 +183,7 @@ int main(int argc, char** argv) {
     const fs::path corpus = source / "fuzz" / "corpus";
     WriteAssetSeeds(source / "assets", corpus);
     WriteSaveSeeds(corpus);
+    WritePreferenceSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "write_seeds: %s\n", error.what());
     return 1;
