@@ -15,6 +15,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/scene_loader.h"
+#include "flow/screens/start_menu_ui.h"
+#include "ui/manager/ui_manager.h"
 
 namespace lumenfold {
 void RegisterGameTypes();
@@ -31,11 +33,25 @@ std::optional<std::filesystem::path> AutoplayRuns(int argc, char** argv) {
   return std::nullopt;
 }
 
+// "--quit-at-start-menu": the process ends as soon as the start menu's screen is loaded, so the time of the whole
+// process is the boot's. Used by the boot benchmark.
+bool QuitAtStartMenu(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--quit-at-start-menu") return true;
+  }
+  return false;
+}
+
+bool StartMenuLoaded() {
+  return GameLib::UIManager::Instance()->GetUI<::UI::StartMenuUI>(GameLib::UIType::StartMenuUI) != nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     const std::optional<std::filesystem::path> autoplayRuns = AutoplayRuns(argc, argv);
+    const bool quitAtStartMenu = QuitAtStartMenu(argc, argv);
     lumenfold::RegisterGameTypes();
     eng::Engine engine;
     // Opened while the engine runs: the window sets the engine's screen size.
@@ -68,6 +84,7 @@ int main(int argc, char** argv) {
         engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
       }
       window.Present();
+      if (quitAtStartMenu && StartMenuLoaded()) break;
     }
   } catch (const std::exception& e) {
     eng::Log::Error(e.what());
