@@ -1,9 +1,10 @@
 // The whole process, from its start to the start menu's screen loaded (lumenfold --quit-at-start-menu ends there),
-// against an empty SDL program that opens the video driver and exits, both on SDL's offscreen driver with no audio
+// against an empty SDL program that opens the video driver and exits (and the same opening the game's window), both on SDL's offscreen driver with no audio
 // device, each iteration one process spawned and waited for. The data folder is a fresh temporary one.
 //
 // Run: bench_boot_bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
-// The figure is the ratio of the two medians.
+// The figure is the ratio of the boot's median to the empty program's; the one with a window shows how much of
+// the boot is SDL's own window and renderer.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,6 +58,10 @@ void TimeProcess(benchmark::State& state, const fs::path& program, const std::ve
 
 void BM_EmptySdlProgram(benchmark::State& state) { TimeProcess(state, BuildFolder() / "boot_empty_sdl", {}); }
 
+void BM_EmptySdlProgramWithWindow(benchmark::State& state) {
+  TimeProcess(state, BuildFolder() / "boot_empty_sdl", {"--window"});
+}
+
 void BM_BootToStartMenu(benchmark::State& state) {
   TimeProcess(state, BuildFolder() / "lumenfold", {"--quit-at-start-menu"});
 }
@@ -64,6 +69,7 @@ void BM_BootToStartMenu(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_EmptySdlProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EmptySdlProgramWithWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BootToStartMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();
