@@ -13,6 +13,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "ClientArchive.pb.h"
 #include "app/random_player.h"
@@ -33,6 +36,17 @@ long ResidentKilobytes() {
   long resident = 0;
   statm >> pages >> resident;
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The memory that must stay flat. Under AddressSanitizer the resident size is mostly the sanitizer's own bookkeeping
+// (a quarantine of freed blocks that fills up to 256 MB, the stacks of every allocation), so there it is the game's
+// live heap as the sanitizer counts it.
+long GameKilobytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return ResidentKilobytes();
+#endif
 }
 
 int SoakFrames() {
@@ -66,6 +80,7 @@ TEST_F(Soak, RandomPlayWandersThroughMenusAndLevelsWithoutErrorsAndWithFlatMemor
 
   std::set<int> levelsEntered;
   std::set<GameLib::UIType> screensSeen;
+  long warmMemory = 0;
   long warmResident = 0;
   for (int frame = 0; frame < frames; ++frame) {
     // A level has no way back but its goal, which dice do not reach: the player quits and starts the game again.
@@ -79,18 +94,24 @@ TEST_F(Soak, RandomPlayWandersThroughMenusAndLevelsWithoutErrorsAndWithFlatMemor
     RunFrames(1);
     if (LevelNs::LevelStageDirector::Current() != nullptr) levelsEntered.insert(LevelNs::LevelStageDirector::LevelIndex());
     screensSeen.insert(GameLib::UIManager::Instance()->GetCurrentMainStack());
-    if (frame + 1 == warmUp) warmResident = ResidentKilobytes();
+    if (frame + 1 == warmUp) {
+      warmMemory = GameKilobytes();
+      warmResident = ResidentKilobytes();
+    }
     if (!flowtest::FadeRefusalsAside(Errors()).empty()) break;
   }
+  const long endMemory = GameKilobytes();
   const long endResident = ResidentKilobytes();
 
   EXPECT_TRUE(flowtest::FadeRefusalsAside(Errors()).empty()) << testing::PrintToString(Errors());
   EXPECT_GE(levelsEntered.size(), 2u) << "the random player entered too few levels";
   EXPECT_GE(screensSeen.size(), 3u);
-  EXPECT_LE(endResident, warmResident + warmResident / 20)
-      << "resident " << warmResident << " kB at frame " << warmUp << ", " << endResident << " kB at the end";
-  std::printf("soak: %d frames, levels entered %zu, main screens seen %zu, resident %ld kB at frame %d, %ld kB at the end\n",
-              frames, levelsEntered.size(), screensSeen.size(), warmResident, warmUp, endResident);
+  EXPECT_LE(endMemory, warmMemory + warmMemory / 20)
+      << warmMemory << " kB at frame " << warmUp << ", " << endMemory << " kB at the end";
+  std::printf("soak: %d frames, levels entered %zu, main screens seen %zu; at frame %d and at the end: "
+              "measured %ld and %ld kB, resident %ld and %ld kB\n",
+              frames, levelsEntered.size(), screensSeen.size(), warmUp, warmMemory, endMemory, warmResident,
+              endResident);
 }
 
 }  // namespace
