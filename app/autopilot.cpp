@@ -91,7 +91,7 @@ void Autopilot::Act(const eng::World& world) {
       }
       return ClickButton(world, "StartButton");
     case UIType::HallUI:
-      return ClickTile(static_cast<std::size_t>(std::max(0, UnlockedLevel())));
+      return ClickNewestLevel();
     default:
       return;
   }
@@ -105,12 +105,20 @@ void Autopilot::ClickButton(const eng::World& world, const std::string& name) {
   }
 }
 
-void Autopilot::ClickTile(std::size_t index) {
+void Autopilot::ClickNewestLevel() {
   const auto* hall = UIManager::Instance()->GetUI<::UI::HallUI>(UIType::HallUI);
-  if (hall == nullptr || !hall->levelParent) return;
+  if (hall == nullptr || !hall->levelParent || hall->maxLevel <= 0) return;
+  // Once every level is won, the last one again.
+  const std::int32_t level = std::clamp(hall->currentUnlock, 0, hall->maxLevel - 1);
+  const std::int32_t page = level / hall->PerPage();
+  if (page != hall->currentPage) {
+    const eng::Ref<GameLib::UI::ButtonElement>& arrow = page > hall->currentPage ? hall->right : hall->left;
+    if (arrow) Click(*arrow);
+    return;
+  }
   const auto tiles = hall->levelParent->gameObject()->GetComponentsInChildren<GameLib::UI::ButtonElement>();
-  // Past the last level (all won): the last one again.
-  if (!tiles.empty()) Click(*tiles[std::min(index, tiles.size() - 1)]);
+  const auto place = static_cast<std::size_t>(level % hall->PerPage());
+  if (place < tiles.size()) Click(*tiles[place]);
 }
 
 void Autopilot::Click(const GameLib::UI::ButtonElement& button) {

@@ -30,8 +30,8 @@ class Autopilot {
  private:
   void Replay(std::int32_t level);
   void ClickButton(const eng::World& world, const std::string& name);
-  // The hall's level tile of that place on the current page.
-  void ClickTile(std::size_t index);
+  // The hall's tile of the newest open level, turning the page first when it is on another.
+  void ClickNewestLevel();
   void Click(const GameLib::UI::ButtonElement& button);
 
   std::filesystem::path runs_;
