@@ -1,6 +1,8 @@
 // The lumenfold executable: opens the window, loads the start scene and runs frames until the window closes.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -33,8 +35,8 @@ std::optional<std::filesystem::path> AutoplayRuns(int argc, char** argv) {
   return std::nullopt;
 }
 
-// "--quit-at-start-menu": the process ends as soon as the start menu's screen is loaded, so the time of the whole
-// process is the boot's. Used by the boot benchmark.
+// "--quit-at-start-menu": the process ends as soon as the start menu's screen is loaded (its OnUILoad has run), so
+// the time of the whole process is the boot's. Used by the boot benchmark.
 bool QuitAtStartMenu(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--quit-at-start-menu") return true;
@@ -84,7 +86,12 @@ int main(int argc, char** argv) {
         engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
       }
       window.Present();
-      if (quitAtStartMenu && StartMenuLoaded()) break;
+      if (quitAtStartMenu && StartMenuLoaded()) {
+        // The measure ends here, not after the teardown: closing the audio device alone waits up to 46 ms for
+        // SDL's audio thread to wake.
+        std::fflush(nullptr);
+        std::_Exit(0);
+      }
     }
   } catch (const std::exception& e) {
     eng::Log::Error(e.what());
