@@ -130,6 +130,7 @@ void Files::RemoveLeftoverTemporaries(const fs::path& file) {
 }
 
 void Files::ReplaceAllBytes(const fs::path& file, std::string_view bytes) {
+  const fs::path temporary = TemporaryBeside(file);
   std::optional<std::size_t> fault;
   WriteFault faultKind = WriteFault::DiskFull;
   {
@@ -137,12 +138,6 @@ void Files::ReplaceAllBytes(const fs::path& file, std::string_view bytes) {
     std::lock_guard lock(state.mutex);
     fault = state.writeFault;
     faultKind = state.writeFaultKind;
-  }
-
-  const fs::path temporary = TemporaryBeside(file);
-  {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
     state.writing.insert(temporary);
   }
   struct Done {
@@ -153,10 +148,11 @@ void Files::ReplaceAllBytes(const fs::path& file, std::string_view bytes) {
       state.writing.erase(temporary);
     }
   } done{temporary};
+  const bool readOnly = fault && faultKind == WriteFault::ReadOnlyFolder;
   // "x": never reuse a file that happens to carry the temporary name.
-  std::FILE* stream = fault && faultKind == WriteFault::ReadOnlyFolder ? nullptr : std::fopen(temporary.c_str(), "wbx");
+  std::FILE* stream = readOnly ? nullptr : std::fopen(temporary.c_str(), "wbx");
   if (stream == nullptr) {
-    const int error = fault && faultKind == WriteFault::ReadOnlyFolder ? EROFS : errno;
+    const int error = readOnly ? EROFS : errno;
     Fail("replace", file, fmt::format("cannot create '{}': {}", temporary.string(), ErrnoText(error)));
   }
 
