@@ -1,8 +1,14 @@
 // The lumenfold executable: opens the window, loads the start scene and runs frames until the window closes.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
 
+#include "app/autopilot.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -11,13 +17,43 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/scene_loader.h"
+#include "flow/screens/start_menu_ui.h"
+#include "ui/manager/ui_manager.h"
 
 namespace lumenfold {
 void RegisterGameTypes();
 }
 
-int main(int, char**) {
+namespace {
+
+// "--autoplay <runs folder>": the game plays itself (see Autopilot) with a fixed frame time, so each level's run
+// replays as it was recorded. Used by scripts/kill-test.
+std::optional<std::filesystem::path> AutoplayRuns(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--autoplay") return std::filesystem::path(argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
+// "--quit-at-start-menu": the process ends as soon as the start menu's screen is loaded (its OnUILoad has run), so
+// the time of the whole process is the boot's. Used by the boot benchmark.
+bool QuitAtStartMenu(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--quit-at-start-menu") return true;
+  }
+  return false;
+}
+
+bool StartMenuLoaded() {
+  return GameLib::UIManager::Instance()->GetUI<::UI::StartMenuUI>(GameLib::UIType::StartMenuUI) != nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
+    const std::optional<std::filesystem::path> autoplayRuns = AutoplayRuns(argc, argv);
+    const bool quitAtStartMenu = QuitAtStartMenu(argc, argv);
     lumenfold::RegisterGameTypes();
     eng::Engine engine;
     // Opened while the engine runs: the window sets the engine's screen size.
@@ -33,6 +69,8 @@ int main(int, char**) {
       // A broken start scene is reported; the loop still runs so the window can be closed normally.
       eng::Log::Error(e.what());
     }
+    std::unique_ptr<lumenfold::Autopilot> autopilot;
+    if (autoplayRuns) autopilot = std::make_unique<lumenfold::Autopilot>(*autoplayRuns);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine.quitRequested()) {
@@ -41,8 +79,19 @@ int main(int, char**) {
       // A long stall (a dragged window, a debugger) must not turn into a burst of physics steps.
       const double elapsed = static_cast<double>(now - last) / frequency;
       last = now;
-      engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
+      if (autopilot) {
+        autopilot->Act(engine.world());
+        engine.Step(0.02f);
+      } else {
+        engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
+      }
       window.Present();
+      if (quitAtStartMenu && StartMenuLoaded()) {
+        // The measure ends here, not after the teardown: closing the audio device alone waits up to 46 ms for
+        // SDL's audio thread to wake.
+        std::fflush(nullptr);
+        std::_Exit(0);
+      }
     }
   } catch (const std::exception& e) {
     eng::Log::Error(e.what());

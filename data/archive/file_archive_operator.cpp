@@ -18,6 +18,8 @@ std::filesystem::path FileArchiveOperator::BackupPath() const {
 }
 
 std::optional<std::string> FileArchiveOperator::LoadData() {
+  // A game killed while saving left its unfinished replacement; the file itself is the last whole save.
+  eng::Files::RemoveLeftoverTemporaries(path_);
   if (!eng::Files::Exists(path_)) return std::nullopt;
   return eng::Files::ReadAllBytes(path_);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,6 +26,9 @@ struct PathState {
   std::optional<fs::path> sdlPath;
   std::optional<fs::path> override;
   std::optional<std::size_t> writeFault;
+  Files::WriteFault writeFaultKind = Files::WriteFault::DiskFull;
+  // Temporaries of replaces under way, which RemoveLeftoverTemporaries must not take away.
+  std::set<fs::path> writing;
 };
 
 PathState& State() {
@@ -49,12 +54,22 @@ fs::path QuerySdlPrefPath() {
   return folder;
 }
 
+std::string TemporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
+
 // A name no other writer in this process or another uses, so concurrent replaces never share it.
 fs::path TemporaryBeside(const fs::path& file) {
   static std::atomic<unsigned long> counter{0};
-  fs::path temporary = file;
-  temporary += fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), counter.fetch_add(1));
-  return temporary;
+  return file.parent_path() /
+         fmt::format("{}{}-{}", TemporaryPrefix(file), static_cast<long>(::getpid()), counter.fetch_add(1));
+}
+
+// Makes the rename itself durable: until the folder's entry reaches the disk, a power cut can bring
+// the old file back. Best effort: the new content is already in place and readable.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  (void)::fsync(descriptor);
+  ::close(descriptor);
 }
 
 }  // namespace
@@ -102,19 +117,42 @@ std::string Files::ReadAllBytes(const fs::path& file) {
   return bytes;
 }
 
+void Files::RemoveLeftoverTemporaries(const fs::path& file) {
+  const std::string prefix = TemporaryPrefix(file);
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+    if (entry.path().filename().string().starts_with(prefix) && !state.writing.contains(entry.path())) {
+      fs::remove(entry.path(), error);
+    }
+  }
+}
+
 void Files::ReplaceAllBytes(const fs::path& file, std::string_view bytes) {
+  const fs::path temporary = TemporaryBeside(file);
   std::optional<std::size_t> fault;
+  WriteFault faultKind = WriteFault::DiskFull;
   {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     fault = state.writeFault;
+    faultKind = state.writeFaultKind;
+    state.writing.insert(temporary);
   }
-
-  const fs::path temporary = TemporaryBeside(file);
+  struct Done {
+    const fs::path& temporary;
+    ~Done() {
+      auto& state = State();
+      std::lock_guard lock(state.mutex);
+      state.writing.erase(temporary);
+    }
+  } done{temporary};
+  const bool readOnly = fault && faultKind == WriteFault::ReadOnlyFolder;
   // "x": never reuse a file that happens to carry the temporary name.
-  std::FILE* stream = std::fopen(temporary.c_str(), "wbx");
+  std::FILE* stream = readOnly ? nullptr : std::fopen(temporary.c_str(), "wbx");
   if (stream == nullptr) {
-    const int error = errno;
+    const int error = readOnly ? EROFS : errno;
     Fail("replace", file, fmt::format("cannot create '{}': {}", temporary.string(), ErrnoText(error)));
   }
 
@@ -129,6 +167,12 @@ void Files::ReplaceAllBytes(const fs::path& file, std::string_view bytes) {
   if (length > 0 && std::fwrite(bytes.data(), 1, length, stream) != length) {
     abandon(fmt::format("write failed: {}", ErrnoText(errno)));
   }
+  if (fault && faultKind == WriteFault::ProcessStops) {
+    // What a killed process leaves: the bytes it wrote, on the disk, under the temporary name.
+    std::fclose(stream);
+    throw std::runtime_error(fmt::format("Cannot replace '{}': the process stopped after {} of {} bytes (simulated)",
+                                     file.string(), length, bytes.size()));
+  }
   if (length < bytes.size()) {
     abandon(fmt::format("write failed after {} of {} bytes (simulated fault)", length, bytes.size()));
   }
@@ -138,12 +182,14 @@ void Files::ReplaceAllBytes(const fs::path& file, std::string_view bytes) {
   stream = nullptr;
   if (closed != 0) abandon(fmt::format("close failed: {}", ErrnoText(errno)));
   if (std::rename(temporary.c_str(), file.c_str()) != 0) abandon(fmt::format("rename failed: {}", ErrnoText(errno)));
+  SyncFolder(file.parent_path());
 }
 
-void Files::SetWriteFaultForTests(std::optional<std::size_t> failAfterBytes) {
+void Files::SetWriteFaultForTests(std::optional<std::size_t> afterBytes, WriteFault kind) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  state.writeFault = failAfterBytes;
+  state.writeFault = afterBytes;
+  state.writeFaultKind = kind;
 }
 
 }  // namespace eng

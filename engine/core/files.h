@@ -24,9 +24,23 @@ class Files {
   // sees either the old bytes or the new ones, never a mix. On failure the old file is untouched.
   static void ReplaceAllBytes(const std::filesystem::path& file, std::string_view bytes);
 
-  // Test only: makes the write stage of ReplaceAllBytes fail after this many bytes, as a full
-  // disk would. Stays in effect until called with std::nullopt.
-  static void SetWriteFaultForTests(std::optional<std::size_t> failAfterBytes);
+  // Removes the temporaries of `file` that writers left behind when they stopped mid-replace
+  // (killed, power cut); a replace under way in this process keeps its own. They never hold the
+  // file's content, only a part of a replacement that did not happen.
+  static void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
+  // How a simulated fault ends ReplaceAllBytes.
+  enum class WriteFault {
+    // The write fails after the given bytes, as on a full disk: the temporary is removed.
+    DiskFull,
+    // The process stops after the given bytes reached the temporary (or, given the whole length
+    // or more, just before the rename): the temporary stays as it is and nothing else happens.
+    ProcessStops,
+    // The temporary cannot be created, as in a read-only folder; the byte count is not used.
+    ReadOnlyFolder,
+  };
+  // Test only: makes ReplaceAllBytes fail as `kind` says. Stays in effect until called with std::nullopt.
+  static void SetWriteFaultForTests(std::optional<std::size_t> afterBytes, WriteFault kind = WriteFault::DiskFull);
 };
 
 }  // namespace eng

@@ -43,6 +43,7 @@ void LoadInto(Store& store) {
     Log::ErrorF("PlayerPrefs: {}; preferences are kept in memory only", error.what());
     return;
   }
+  Files::RemoveLeftoverTemporaries(file);
   if (!Files::Exists(file)) {
     store.file = file;
     return;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/time.h"
 #include "engine/input/sdl_input_bridge.h"
@@ -16,7 +17,15 @@ Window::Window(const std::string& title, int width, int height) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) throw std::runtime_error(std::string("SDL window could not be created: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  // The offscreen driver has no display to pace the frames: its GL renderer (Mesa's, through EGL) then runs ahead
+  // and holds well over a gigabyte within seconds, and starting it is most of the boot. It draws with the software
+  // renderer into the driver's own framebuffer (not one SDL would back with GL again), as the headless screenshots do.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "offscreen") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("SDL renderer could not be created: ") + SDL_GetError());
   backend_ = std::make_unique<SdlRenderBackend>(renderer_);

@@ -15,7 +15,7 @@ class Gamepad;
 
 class OnScreenControl : public Behaviour {
  public:
-  // "<Gamepad>/" followed by a button's or stick's name on the gamepad layout.
+  // "<Gamepad>/" followed by a button's, trigger's or stick's name on the gamepad layout.
   std::string controlPath;
 
   // The shared virtual pad; null while no on-screen control is enabled.

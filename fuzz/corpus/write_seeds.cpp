@@ -1,5 +1,6 @@
-// Writes the seeds of the fuzz corpus that come from real files: the shipped assets, and the saves the game's own
-// archive writes (ArchiveManager through its file store), with the damage the archive tests build from them.
+// Writes the seeds of the fuzz corpus that come from real files: the shipped assets, the saves the game's own
+// archive writes (ArchiveManager through its file store), with the damage the archive tests build from them, and the
+// preferences store's file.
 // Run by scripts/fuzz-seeds: write_seeds <source folder>. The other seeds beside these are written by hand.
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "data/archive/archive_manager.h"
 #include "data/archive/file_archive_operator.h"
 #include "engine/core/files.h"
+#include "engine/core/preferences.h"
 #include "util/trie/trie.h"
 
 namespace {
@@ -44,6 +46,13 @@ void WriteAssetSeeds(const fs::path& assets, const fs::path& corpus) {
   }
   const auto actions = nlohmann::ordered_json::parse(Files::ReadAllBytes(assets / "InputActions.json"));
   Write(corpus / "input_actions_fuzz" / "InputActions.json", actions.dump());
+  // Scene files without their indentation, for the same reason.
+  for (const char* folder : {"levels", "ui", "scenes"}) {
+    for (const auto& entry : fs::directory_iterator(assets / folder)) {
+      const auto scene = nlohmann::ordered_json::parse(Files::ReadAllBytes(entry.path()));
+      Write(corpus / "scene_fuzz" / (std::string(folder) + "_" + entry.path().filename().string()), scene.dump());
+    }
+  }
 }
 
 // The red-point tree in its stored JSON form, written by the key tree itself.
@@ -159,6 +168,20 @@ void WriteSaveSeeds(const fs::path& corpus) {
 
 }  // namespace
 
+// The preferences store's file as the store itself writes it, with a value of each kind.
+void WritePreferenceSeeds(const fs::path& corpus) {
+  const fs::path folder = fs::temp_directory_path() / "lumenfold-write-seeds-prefs";
+  fs::remove_all(folder);
+  Files::OverridePersistentDataPath(folder);
+  eng::PlayerPrefs::ResetForTests();
+  eng::PlayerPrefs::SetString("AssetLoaderRuntimeDataPath", "/data/runtime");
+  eng::PlayerPrefs::SetInt("volume", 80);
+  eng::PlayerPrefs::SetFloat("sensitivity", 0.5f);
+  Write(corpus / "preferences_fuzz" / "prefs.json", Files::ReadAllBytes(folder / "prefs.json"));
+  Files::ClearPersistentDataPathOverride();
+  fs::remove_all(folder);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <source folder>\n", argv[0]);
@@ -169,6 +192,7 @@ int main(int argc, char** argv) {
     const fs::path corpus = source / "fuzz" / "corpus";
     WriteAssetSeeds(source / "assets", corpus);
     WriteSaveSeeds(corpus);
+    WritePreferenceSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "write_seeds: %s\n", error.what());
     return 1;

@@ -100,6 +100,34 @@ TEST_F(FilesTest, FaultBeyondTheContentLetsTheWriteSucceed) {
   EXPECT_EQ(eng::Files::ReadAllBytes(file), "12345");
 }
 
+TEST_F(FilesTest, StoppedProcessLeavesItsPartOfTheReplacementAsideUntilTheNextStartRemovesIt) {
+  const fs::path file = folder_ / "UserSave";
+  WriteDirectly(file, "old");
+  eng::Files::SetWriteFaultForTests(4, eng::Files::WriteFault::ProcessStops);
+  EXPECT_THAT(ErrorOf([&] { eng::Files::ReplaceAllBytes(file, "new content"); }), HasSubstr("stopped after 4 of 11"));
+  eng::Files::SetWriteFaultForTests(std::nullopt);
+  ASSERT_EQ(folder_.Entries().size(), 2u);
+  const std::string temporary = folder_.Entries()[1];
+  EXPECT_THAT(temporary, ::testing::StartsWith("UserSave.tmp-"));
+  EXPECT_EQ(eng::Files::ReadAllBytes(folder_ / temporary), "new ");
+  EXPECT_EQ(eng::Files::ReadAllBytes(file), "old");
+
+  // Another file's temporaries and files that only look alike stay.
+  WriteDirectly(folder_ / "prefs.json.tmp-1-0", "x");
+  WriteDirectly(folder_ / "UserSave.bak", "x");
+  eng::Files::RemoveLeftoverTemporaries(file);
+  EXPECT_THAT(folder_.Entries(), ElementsAre("UserSave", "UserSave.bak", "prefs.json.tmp-1-0"));
+}
+
+TEST_F(FilesTest, ReadOnlyFolderRefusesTheTemporaryAndLeavesTheFile) {
+  const fs::path file = folder_ / "UserSave";
+  WriteDirectly(file, "old");
+  eng::Files::SetWriteFaultForTests(0, eng::Files::WriteFault::ReadOnlyFolder);
+  EXPECT_THAT(ErrorOf([&] { eng::Files::ReplaceAllBytes(file, "new"); }), HasSubstr("Read-only file system"));
+  EXPECT_THAT(folder_.Entries(), ElementsAre("UserSave"));
+  EXPECT_EQ(eng::Files::ReadAllBytes(file), "old");
+}
+
 TEST_F(FilesTest, ReplacingAFolderFailsAtRenameAndLeavesNoTemporary) {
   const fs::path target = folder_ / "taken";
   fs::create_directory(target);
