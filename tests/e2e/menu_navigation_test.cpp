@@ -96,6 +96,12 @@ class MenuNavigation : public Playthrough {
       RunFrames(1);
     }
     ASSERT_EQ(Selected(), button->gameObject()) << button->gameObject()->name() << " not reached";
+    // The player sees where the selection is: its tint, faded in, stands clearly apart from the normal one.
+    RunFrames(6);
+    const eng::Color shown = button->targetGraphic->tintColor();
+    const eng::Color normal = button->colors.normalColor * button->colors.colorMultiplier;
+    EXPECT_GT(std::abs(shown.r - normal.r) + std::abs(shown.g - normal.g) + std::abs(shown.b - normal.b), 0.6f)
+        << button->gameObject()->name();
   }
 
   void Choose(const MenuDevice& device, const ButtonElement* button) {
