@@ -53,7 +53,11 @@ bool NavigationInput::Ready() {
 void NavigationInput::OnSubmit(const InputAction::CallbackContext&) { ++submitPresses_; }
 
 void NavigationInput::Process(EventSystem* eventSystem) {
-  if (!eventSystem || !Ready()) return;
+  if (!Ready()) return;
+  if (!eventSystem) {
+    submitPresses_ = 0;  // a press nobody could take does not wait for the next event system
+    return;
+  }
   const Ref<EventSystem> alive(eventSystem);
   const Vector2 direction = DirectionOf(navigate_->ReadValue<Vector2>());
   if (MoveDue(direction)) Move(*eventSystem, direction);
@@ -87,7 +91,8 @@ void NavigationInput::Move(EventSystem& eventSystem, Vector2 direction) {
 
 void NavigationInput::Submit(EventSystem& eventSystem) {
   GameObject* selected = eventSystem.currentSelectedGameObject();
-  const NavigationTarget* target = TargetOn(FindNavigationTargets(eventSystem), selected);
+  const std::vector<NavigationTarget> targets = FindNavigationTargets(eventSystem);
+  const NavigationTarget* target = TargetOn(targets, selected);
   if (!target) return;
   PointerEventData click;
   click.eventSystem = &eventSystem;

@@ -206,6 +206,16 @@ TEST_F(Navigation, SubmitLeavesUnusableSelectionsAlone) {
   for (const CountingButton* button : buttons) EXPECT_EQ(button->clicks, 0) << button->gameObject()->name();
 }
 
+TEST_F(Navigation, ASubmitWithoutAnEventSystemIsNotKeptForTheNextOne) {
+  MakeGrid(1, 3);
+  Select("r0c0");
+  events->SetEnabled(false);
+  Tap(Key::Enter);
+  events->SetEnabled(true);
+  RunFrames(2);
+  EXPECT_EQ(Button("r0c0")->clicks, 0);
+}
+
 TEST_F(Navigation, AGamepadMovesWithTheDpadAndStickAndSubmitsWithTheSouthButton) {
   MakeGrid(2, 3);
   eng::Gamepad& pad = eng::InputSystem::AddDevice<eng::Gamepad>();
