@@ -1,8 +1,8 @@
 #pragma once
 // The scene's event system: the current selection and the UI's raycasts. Pointer events come from the mouse and
 // the touchscreen in the frame's Input stage, right after the input system's update, against the previous frame's
-// layout (see UISystem); the current event system is the first enabled one, in creation order. Without one, the
-// UI receives no pointer events.
+// layout (see UISystem), followed by keyboard and gamepad navigation and Submit (see NavigationInput); the current
+// event system is the first enabled one, in creation order. Without one, the UI receives no pointer events.
 //
 // A press selects the nearest object up the hierarchy of the pressed object that handles selection (or clears the
 // selection when none does); a click needs the release over the object that took the press. A drag begins once

@@ -16,6 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/navigation_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 
@@ -44,10 +45,16 @@ UISystem& UISystem::Current() { return Engine::Current().Service<UISystem>(); }
 UISystem* UISystem::Existing() { return Engine::HasCurrent() ? Engine::Current().FindService<UISystem>() : nullptr; }
 
 UISystem::UISystem(Engine& engine)
-    : engine_(&engine), glyphs_(std::make_unique<GlyphAtlas>()), pointers_(std::make_unique<PointerInput>(*this)) {
+    : engine_(&engine),
+      glyphs_(std::make_unique<GlyphAtlas>()),
+      pointers_(std::make_unique<PointerInput>(*this)),
+      navigation_(std::make_unique<NavigationInput>()) {
   // The devices are brought up to date first, so the pointer pass reads this frame's state.
   InputSystem::Install(engine);
-  engine.AddStageHook(Stage::Input, [this] { ProcessPointers(); });
+  engine.AddStageHook(Stage::Input, [this] {
+    ProcessPointers();
+    ProcessNavigation();
+  });
   engine.AddStageHook(Stage::Layout, [this] { UpdateCanvases(); });
   engine.Service<RenderSystem>().AddOverlay(list_);
 }
@@ -99,6 +106,9 @@ void UISystem::ForgetGraphic(Graphic& graphic) {
 }
 
 void UISystem::ProcessPointers() { pointers_->Process(currentEventSystem()); }
+
+// Read again after the pointers: one of their handlers may have removed the event system.
+void UISystem::ProcessNavigation() { navigation_->Process(currentEventSystem()); }
 
 void UISystem::RebuildStructure() {
   order_.clear();

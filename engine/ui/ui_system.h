@@ -3,8 +3,8 @@
 // the canvases, raycasters and event systems, keeps the pointers' state and the glyph atlas, and runs the UI's
 // two frame passes.
 //
-// - Input stage, right after the input system's update: pointer and selection events (PointerInput), against the
-//   layout of the previous frame.
+// - Input stage, right after the input system's update: pointer and selection events (PointerInput), then
+//   keyboard and gamepad navigation (NavigationInput), against the layout of the previous frame.
 // - Layout stage, right before drawing: every root canvas is placed on the screen, its rectangles and layout
 //   groups are resolved parents first, and the UI's draw list is rebuilt from the graphics' kept meshes in drawing
 //   order (a mesh is rebuilt only when its graphic changed). The list is built whatever the render backend; the
@@ -27,6 +27,7 @@ class GlyphAtlas;
 class Graphic;
 class GraphicRaycaster;
 class LayoutGroup;
+class NavigationInput;
 class PointerInput;
 class RectTransform;
 class ServiceList;
@@ -43,8 +44,9 @@ class UISystem {
 
   // The layout pass and the draw list (what the Layout stage runs).
   void UpdateCanvases();
-  // Pointer and selection events from the devices (what the Input stage runs).
+  // Pointer and selection events from the devices, then keyboard and gamepad navigation (what the Input stage runs).
   void ProcessPointers();
+  void ProcessNavigation();
 
   // The UI's triangles in screen pixels, as the last pass built them, canvases in drawing order.
   const DrawList& drawList() const { return list_; }
@@ -118,6 +120,7 @@ class UISystem {
   DrawList list_;
   std::unique_ptr<GlyphAtlas> glyphs_;
   std::unique_ptr<PointerInput> pointers_;
+  std::unique_ptr<NavigationInput> navigation_;
 };
 
 }  // namespace eng
