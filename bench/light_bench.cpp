@@ -8,6 +8,8 @@
 // cast_us: that cast; raw_us: the same rays through b2World::RayCast with the light's layer mask, raw_hits what those
 // returned; ratio: cast_us / raw_us. Then, with the light where it is, another step and the cast again
 // (after_step_us), and the cast once more with no step between (steady_cast_us): cast_after_step is their ratio.
+// Then a collider far from every ray is reshaped, a step builds it, and the cast again (after_far_change_us):
+// cast_after_far_change is its ratio to steady_cast_us.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
 // differences of the "base" subjects, or of the ground's strips, whose regions meet the light's, each with the clip the
@@ -191,13 +193,13 @@ class RawTessellator {
 
 // Fixture changes by hand, on a body of their own in a world of their own that starts with as many fixtures as the
 // game's colliders hold: each frame the newest fixtures the game destroyed are destroyed (Box2D finds the newest first
-// on its list, where a patch finds the pieces it made lately) and the fixtures it made are made.
+// on its list, where a patch finds the pieces it made lately) and the fixtures it made are made. They are squares
+// side by side, each meeting its neighbours as the pieces of a cut ground do, so pairing a new one finds a few.
 class RawFixtures {
  public:
   explicit RawFixtures(int standing) : world_(b2Vec2(0.0f, 0.0f)) {
     b2BodyDef def;
     body_ = world_.CreateBody(&def);
-    shape_.SetAsBox(0.25f, 0.25f);
     Change(0, standing);
   }
   void Change(int destroyed, int made) {
@@ -205,9 +207,17 @@ class RawFixtures {
       body_->DestroyFixture(fixtures_.back());
       fixtures_.pop_back();
     }
+    b2PolygonShape shape;
     b2FixtureDef def;
-    def.shape = &shape_;
-    for (int i = 0; i < made; ++i) fixtures_.push_back(body_->CreateFixture(&def));
+    def.shape = &shape;
+    for (int i = 0; i < made; ++i) {
+      // The place of the fixture made at this index before, if there was one.
+      constexpr int kColumns = 64;
+      const int slot = static_cast<int>(fixtures_.size());
+      shape.SetAsBox(0.25f, 0.25f, b2Vec2(0.5f * static_cast<float>(slot % kColumns), 0.5f * static_cast<float>(slot / kColumns)),
+                     0.0f);
+      fixtures_.push_back(body_->CreateFixture(&def));
+    }
     // As the game's step does after its rebuilds: the new proxies are paired, which empties Box2D's move buffer (each
     // fixture destroyed later searches it).
     world_.Step(0.0f, 0, 0);
@@ -216,7 +226,6 @@ class RawFixtures {
  private:
   b2World world_;
   b2Body* body_;
-  b2PolygonShape shape_;
   std::vector<b2Fixture*> fixtures_;
 };
 
@@ -229,7 +238,11 @@ void BM_LightCast(benchmark::State& state) {
   const b2World& world = eng::PhysicsWorld2D::Current().box2d();
   RawRays raw;
   std::vector<Line> rays;
-  Clock::duration cast{}, afterStepCast{}, steadyCast{}, rawCast{};
+  // A collider far from every ray the light casts, reshaped in a step between casts.
+  eng::GameObject* farObject = eng::GameObject::Create("far");
+  farObject->transform()->SetPosition(Vector2(lightscene::kLevelLeft - 300.0f, 0.0f));
+  auto* far = farObject->AddComponent<eng::PolygonCollider2D>();
+  Clock::duration cast{}, afterStepCast{}, steadyCast{}, afterFarChangeCast{}, rawCast{};
   double rayCount = 0, hitCount = 0, rawHitCount = 0, polygons = 0;
   long frame = 0;
   for (auto _ : state) {
@@ -249,6 +262,12 @@ void BM_LightCast(benchmark::State& state) {
     const auto steadyStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto steadyEnd = Clock::now();
+    const float side = frame % 2 == 0 ? 1.0f : 2.0f;
+    far->SetPoints({{0, 0}, {side, 0}, {side, side}, {0, side}});
+    engine.Step(0.02f);
+    const auto farStart = Clock::now();
+    benchmark::DoNotOptimize(light.GetInputPolygons().data());
+    const auto farEnd = Clock::now();
     const auto rawStart = Clock::now();
     rawHitCount += raw.Cast(world, rays);
     const auto rawEnd = Clock::now();
@@ -256,6 +275,7 @@ void BM_LightCast(benchmark::State& state) {
     cast += end - start;
     afterStepCast += steadyStart - afterStepStart;
     steadyCast += steadyEnd - steadyStart;
+    afterFarChangeCast += farEnd - farStart;
     rawCast += rawEnd - rawStart;
     rayCount += static_cast<double>(rays.size());
   }
@@ -268,6 +288,8 @@ void BM_LightCast(benchmark::State& state) {
   state.counters["after_step_us"] = Microseconds(afterStepCast) / n;
   state.counters["steady_cast_us"] = Microseconds(steadyCast) / n;
   state.counters["cast_after_step"] = Microseconds(afterStepCast) / Microseconds(steadyCast);
+  state.counters["after_far_change_us"] = Microseconds(afterFarChangeCast) / n;
+  state.counters["cast_after_far_change"] = Microseconds(afterFarChangeCast) / Microseconds(steadyCast);
   state.counters["raw_us"] = Microseconds(rawCast) / n;
   state.counters["ratio"] = Microseconds(cast) / Microseconds(rawCast);
 }
