@@ -16,12 +16,13 @@
 // manager gave Clipper: a large light trimmed to the subject's bounds); raw_tessellations:
 // the triangulations the rebuilt colliders needed (a whole small collider; the changed cells of the ground), done
 // raw; rebuilt: colliders rebuilt; fixtures: fixtures those rebuilds made (a patch keeps the unchanged ones) and
-// destroyed: those they destroyed, which the raw side makes and destroys as well; ground_rebuilt: share of frames that rebuilt the ground's 1,500-vertex
-// collider; plain_*: the frames that did not. raw_us: the same rays, booleans, triangulations and fixtures straight
-// through the libraries, raw_rays_us the rays' share; cut_ratio: frame_us / raw_us. rebuild_us: the collider
-// rebuilds of the frame (the physics world's sync of the colliders written last frame); raw_glu_us: the raw
-// triangulations of the same cells; rebuild_over_glu: their ratio. naive_raw_us: what the libraries cost without
-// culling, strips and cells (every "base" subject whose bounds meet the light's, whole; every rebuilt collider whole).
+// destroyed: those they destroyed, which the raw side makes and destroys as well; ground_rebuilt: share of frames that
+// rebuilt the ground's 1,500-vertex collider; plain_*: the frames that did not. raw_us: the same rays, booleans,
+// triangulations and fixtures straight through the libraries, raw_rays_us the rays' share; cut_ratio: frame_us /
+// raw_us. rebuild_us: the collider rebuilds of the frame (the physics world's sync of the colliders written last
+// frame); raw_glu_us: the raw triangulations of the same cells; rebuild_over_glu: their ratio. naive_raw_us: what the
+// libraries cost without culling, strips and cells (every "base" subject whose bounds meet the light's, whole; every
+// rebuilt collider whole).
 //
 // Run: bench_light_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <GL/glu.h>
@@ -214,8 +215,8 @@ class RawFixtures {
       // The place of the fixture made at this index before, if there was one.
       constexpr int kColumns = 64;
       const int slot = static_cast<int>(fixtures_.size());
-      shape.SetAsBox(0.25f, 0.25f, b2Vec2(0.5f * static_cast<float>(slot % kColumns), 0.5f * static_cast<float>(slot / kColumns)),
-                     0.0f);
+      const b2Vec2 at(0.5f * static_cast<float>(slot % kColumns), 0.5f * static_cast<float>(slot / kColumns));
+      shape.SetAsBox(0.25f, 0.25f, at, 0.0f);
       fixtures_.push_back(body_->CreateFixture(&def));
     }
     // As the game's step does after its rebuilds: the new proxies are paired, which empties Box2D's move buffer (each

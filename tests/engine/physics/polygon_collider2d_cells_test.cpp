@@ -208,8 +208,9 @@ TEST_F(PolygonColliderCellsTest, ABodyOnPiecesThatStayKeepsItsContacts) {
     RunFrames(1);
     ASSERT_EQ(touching(), before) << "step " << step;
     for (const b2Contact* contact : before) {
-      const b2Fixture* ground = contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
-      EXPECT_EQ(ground->GetFriction(), kMark) << "the piece under the box was remade, step " << step;
+      const b2Fixture* piece =
+          contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
+      EXPECT_EQ(piece->GetFriction(), kMark) << "the piece under the box was remade, step " << step;
     }
   }
   EXPECT_EQ(recorder->Count("CollisionEnter"), 1);

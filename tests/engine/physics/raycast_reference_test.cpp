@@ -225,7 +225,8 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
     switch (step % 6) {
       case 1:  // moved by code
         if (!movers.empty()) {
-          movers[static_cast<std::size_t>(step) % movers.size()]->transform()->SetPosition(Vector2(at(random), at(random)));
+          eng::GameObject* mover = movers[static_cast<std::size_t>(step) % movers.size()];
+          mover->transform()->SetPosition(Vector2(at(random), at(random)));
         }
         break;
       case 3: {  // added where the rays go
