@@ -8,18 +8,21 @@
 // cast_us: that cast; raw_us: the same rays through b2World::RayCast with the light's layer mask, raw_hits what those
 // returned; ratio: cast_us / raw_us. Then, with the light where it is, another step and the cast again
 // (after_step_us), and the cast once more with no step between (steady_cast_us): cast_after_step is their ratio.
+// Then a collider far from every ray is reshaped, a step builds it, and the cast again (after_far_change_us):
+// cast_after_far_change is its ratio to steady_cast_us.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
 // differences of the "base" subjects, or of the ground's strips, whose regions meet the light's, each with the clip the
 // manager gave Clipper: a large light trimmed to the subject's bounds); raw_tessellations:
 // the triangulations the rebuilt colliders needed (a whole small collider; the changed cells of the ground), done
-// raw; rebuilt: colliders rebuilt; fixtures: fixtures those rebuilds made (a patch keeps the unchanged ones), which
-// the raw side makes and destroys as well; ground_rebuilt: share of frames that rebuilt the ground's 1,500-vertex
-// collider; plain_*: the frames that did not. raw_us: the same rays, booleans, triangulations and fixtures straight
-// through the libraries, raw_rays_us the rays' share; cut_ratio: frame_us / raw_us. rebuild_us: the collider
-// rebuilds of the frame (the physics world's sync of the colliders written last frame); raw_glu_us: the raw
-// triangulations of the same cells; rebuild_over_glu: their ratio. naive_raw_us: what the libraries cost without
-// culling, strips and cells (every "base" subject whose bounds meet the light's, whole; every rebuilt collider whole).
+// raw; rebuilt: colliders rebuilt; fixtures: fixtures those rebuilds made (a patch keeps the unchanged ones) and
+// destroyed: those they destroyed, which the raw side makes and destroys as well; ground_rebuilt: share of frames that
+// rebuilt the ground's 1,500-vertex collider; plain_*: the frames that did not. raw_us: the same rays, booleans,
+// triangulations and fixtures straight through the libraries, raw_rays_us the rays' share; cut_ratio: frame_us /
+// raw_us. rebuild_us: the collider rebuilds of the frame (the physics world's sync of the colliders written last
+// frame); raw_glu_us: the raw triangulations of the same cells; rebuild_over_glu: their ratio. naive_raw_us: what the
+// libraries cost without culling, strips and cells (every "base" subject whose bounds meet the light's, whole; every
+// rebuilt collider whole).
 //
 // Run: bench_light_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <GL/glu.h>
@@ -32,6 +35,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -188,21 +192,33 @@ class RawTessellator {
   std::vector<Vector2> corners_;
 };
 
-// Fixture changes by hand: the fixtures a frame's rebuilds made, destroyed and made again on a body of their own in a
-// world of their own.
+// Fixture changes by hand, on a body of their own in a world of their own that starts with as many fixtures as the
+// game's colliders hold: each frame the newest fixtures the game destroyed are destroyed (Box2D finds the newest first
+// on its list, where a patch finds the pieces it made lately) and the fixtures it made are made. They are squares
+// side by side, each meeting its neighbours as the pieces of a cut ground do, so pairing a new one finds a few.
 class RawFixtures {
  public:
-  RawFixtures() : world_(b2Vec2(0.0f, 0.0f)) {
+  explicit RawFixtures(int standing) : world_(b2Vec2(0.0f, 0.0f)) {
     b2BodyDef def;
     body_ = world_.CreateBody(&def);
-    shape_.SetAsBox(0.25f, 0.25f);
+    Change(0, standing);
   }
-  void Replace(int count) {
-    for (b2Fixture* fixture : fixtures_) body_->DestroyFixture(fixture);
-    fixtures_.clear();
+  void Change(int destroyed, int made) {
+    for (int i = 0; i < destroyed && !fixtures_.empty(); ++i) {
+      body_->DestroyFixture(fixtures_.back());
+      fixtures_.pop_back();
+    }
+    b2PolygonShape shape;
     b2FixtureDef def;
-    def.shape = &shape_;
-    for (int i = 0; i < count; ++i) fixtures_.push_back(body_->CreateFixture(&def));
+    def.shape = &shape;
+    for (int i = 0; i < made; ++i) {
+      // The place of the fixture made at this index before, if there was one.
+      constexpr int kColumns = 64;
+      const int slot = static_cast<int>(fixtures_.size());
+      const b2Vec2 at(0.5f * static_cast<float>(slot % kColumns), 0.5f * static_cast<float>(slot / kColumns));
+      shape.SetAsBox(0.25f, 0.25f, at, 0.0f);
+      fixtures_.push_back(body_->CreateFixture(&def));
+    }
     // As the game's step does after its rebuilds: the new proxies are paired, which empties Box2D's move buffer (each
     // fixture destroyed later searches it).
     world_.Step(0.0f, 0, 0);
@@ -211,7 +227,6 @@ class RawFixtures {
  private:
   b2World world_;
   b2Body* body_;
-  b2PolygonShape shape_;
   std::vector<b2Fixture*> fixtures_;
 };
 
@@ -224,7 +239,11 @@ void BM_LightCast(benchmark::State& state) {
   const b2World& world = eng::PhysicsWorld2D::Current().box2d();
   RawRays raw;
   std::vector<Line> rays;
-  Clock::duration cast{}, afterStepCast{}, steadyCast{}, rawCast{};
+  // A collider far from every ray the light casts, reshaped in a step between casts.
+  eng::GameObject* farObject = eng::GameObject::Create("far");
+  farObject->transform()->SetPosition(Vector2(lightscene::kLevelLeft - 300.0f, 0.0f));
+  auto* far = farObject->AddComponent<eng::PolygonCollider2D>();
+  Clock::duration cast{}, afterStepCast{}, steadyCast{}, afterFarChangeCast{}, rawCast{};
   double rayCount = 0, hitCount = 0, rawHitCount = 0, polygons = 0;
   long frame = 0;
   for (auto _ : state) {
@@ -244,6 +263,12 @@ void BM_LightCast(benchmark::State& state) {
     const auto steadyStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto steadyEnd = Clock::now();
+    const float side = frame % 2 == 0 ? 1.0f : 2.0f;
+    far->SetPoints({{0, 0}, {side, 0}, {side, side}, {0, side}});
+    engine.Step(0.02f);
+    const auto farStart = Clock::now();
+    benchmark::DoNotOptimize(light.GetInputPolygons().data());
+    const auto farEnd = Clock::now();
     const auto rawStart = Clock::now();
     rawHitCount += raw.Cast(world, rays);
     const auto rawEnd = Clock::now();
@@ -251,6 +276,7 @@ void BM_LightCast(benchmark::State& state) {
     cast += end - start;
     afterStepCast += steadyStart - afterStepStart;
     steadyCast += steadyEnd - steadyStart;
+    afterFarChangeCast += farEnd - farStart;
     rawCast += rawEnd - rawStart;
     rayCount += static_cast<double>(rays.size());
   }
@@ -263,6 +289,8 @@ void BM_LightCast(benchmark::State& state) {
   state.counters["after_step_us"] = Microseconds(afterStepCast) / n;
   state.counters["steady_cast_us"] = Microseconds(steadyCast) / n;
   state.counters["cast_after_step"] = Microseconds(afterStepCast) / Microseconds(steadyCast);
+  state.counters["after_far_change_us"] = Microseconds(afterFarChangeCast) / n;
+  state.counters["cast_after_far_change"] = Microseconds(afterFarChangeCast) / Microseconds(steadyCast);
   state.counters["raw_us"] = Microseconds(rawCast) / n;
   state.counters["ratio"] = Microseconds(cast) / Microseconds(rawCast);
 }
@@ -346,11 +374,13 @@ void BM_LightFrame(benchmark::State& state) {
     engine.Step(0.02f);
   }
   std::vector<std::uint64_t> writes, rebuilds, made;
+  std::vector<int> held;  // fixtures per collider
   std::vector<eng::PathsD> written, built;
   for (const eng::PolygonCollider2D* collider : colliders) {
     writes.push_back(collider->writeCount());
     rebuilds.push_back(collider->rebuildCount());
     made.push_back(collider->fixturesMade());
+    held.push_back(collider->fixtureCount());
     written.push_back(ColliderPaths(*collider));
   }
   built = written;
@@ -367,7 +397,7 @@ void BM_LightFrame(benchmark::State& state) {
 
   RawRays rawRays;
   RawTessellator tessellator;
-  RawFixtures rawFixtures;
+  RawFixtures rawFixtures(std::accumulate(held.begin(), held.end(), 0));
   std::vector<Line> rays;
   RawWork work;
   Clock::duration game{}, raw{}, naive{}, rawRayTime{}, rebuildTime{}, rawGluTime{};
@@ -375,7 +405,7 @@ void BM_LightFrame(benchmark::State& state) {
   Clock::duration plainGame{}, plainRaw{};
   double plainFrames = 0;
   double rayCount = 0, clipperCalls = 0, rawBooleans = 0, rawTessellations = 0, collidersRebuilt = 0, fixtures = 0,
-         groundRebuilt = 0;
+         destroyed = 0, groundRebuilt = 0;
   for (auto _ : state) {
     level.MoveLight(frame++);
     RecordingReflecter::batches.clear();
@@ -408,13 +438,16 @@ void BM_LightFrame(benchmark::State& state) {
       }
     }
     bool groundRebuiltNow = false;
-    int fixturesMade = 0;
+    int fixturesMade = 0, fixturesDestroyed = 0;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       if (colliders[i]->rebuildCount() == rebuilds[i]) continue;
       rebuilds[i] = colliders[i]->rebuildCount();
       ++collidersRebuilt;
-      fixturesMade += static_cast<int>(colliders[i]->fixturesMade() - made[i]);
+      const int madeNow = static_cast<int>(colliders[i]->fixturesMade() - made[i]);
+      fixturesMade += madeNow;
+      fixturesDestroyed += madeNow - (colliders[i]->fixtureCount() - held[i]);
       made[i] = colliders[i]->fixturesMade();
+      held[i] = colliders[i]->fixtureCount();
       work.naiveTessellations.push_back(&written[i]);
       if (i == groundIndex) {
         groundRebuiltNow = true;
@@ -438,7 +471,7 @@ void BM_LightFrame(benchmark::State& state) {
     const auto gluStart = Clock::now();
     for (const eng::PathsD& paths : work.tessellations) benchmark::DoNotOptimize(tessellator.Triangulate(paths));
     const auto gluEnd = Clock::now();
-    rawFixtures.Replace(fixturesMade);
+    rawFixtures.Change(fixturesDestroyed, fixturesMade);
     const auto rawEnd = Clock::now();
     for (const eng::PathsD* subject : work.naiveDifferences) {
       benchmark::DoNotOptimize(RawBoolean(ClipperLib::ctDifference, *subject, &lit).data());
@@ -461,6 +494,7 @@ void BM_LightFrame(benchmark::State& state) {
     rebuildTime += rebuilt - start;
     rawGluTime += gluEnd - gluStart;
     fixtures += fixturesMade;
+    destroyed += fixturesDestroyed;
     if (groundRebuiltNow) {
       ++groundRebuilt;
     } else {
@@ -488,6 +522,7 @@ void BM_LightFrame(benchmark::State& state) {
   state.counters["raw_tessellations"] = rawTessellations / n;
   state.counters["rebuilt"] = collidersRebuilt / n;
   state.counters["fixtures"] = fixtures / n;
+  state.counters["destroyed"] = destroyed / n;
   state.counters["ground_rebuilt"] = groundRebuilt / n;
   if (plainFrames > 0) {
     state.counters["plain_frame_us"] = Microseconds(plainGame) / plainFrames;

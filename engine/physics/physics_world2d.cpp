@@ -291,18 +291,19 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
   if (!collider.fixtures_.empty()) {
     b2Body* body = collider.fixtures_.front()->GetBody();
     // Newest first: Box2D keeps a body's fixtures newest first, so each one is found at the head of the list.
-    for (auto it = collider.fixtures_.rbegin(); it != collider.fixtures_.rend(); ++it) body->DestroyFixture(*it);
-    Changed();
+    for (auto it = collider.fixtures_.rbegin(); it != collider.fixtures_.rend(); ++it) {
+      upkeep_.Destroying(**it);
+      body->DestroyFixture(*it);
+    }
   }
   collider.ForgetFixtures();
 }
 
 bool PhysicsWorld2D::Patch(Collider2D& collider) {
   b2Body* body = collider.attached_ ? collider.attached_->body_ : collider.ownBody_;
-  FixturePatch patch(body, collider.placement_, collider, collider.fixtures_);
+  FixturePatch patch(body, collider.placement_, collider, collider.fixtures_, &upkeep_);
   if (!collider.PatchShapes(patch)) return false;
   collider.shapeDirty_ = false;
-  Changed();
   collider.OnFixturesBuilt();
   if (collider.attached_) collider.attached_->ApplyMass();
   return true;
@@ -311,13 +312,26 @@ bool PhysicsWorld2D::Patch(Collider2D& collider) {
 void PhysicsWorld2D::Rebuild(Collider2D& collider, const Placement2D& placement) {
   DestroyFixtures(collider);
   b2Body* body = collider.attached_ ? collider.attached_->body_ : collider.ownBody_;
-  ShapeSink sink(body, placement, collider, collider.fixtures_);
+  ShapeSink sink(body, placement, collider, collider.fixtures_, &upkeep_);
   collider.BuildShapes(sink);
   collider.placement_ = placement;
   collider.shapeDirty_ = false;
-  Changed();
   collider.OnFixturesBuilt();
   if (collider.attached_) collider.attached_->ApplyMass();
+}
+
+void PhysicsWorld2D::QueryUpkeep::Made(const b2Fixture& fixture) {
+  world_.boundsStale_ = true;
+  // A body switched off has no proxies, so nothing finds the fixture until it is switched on (which forgets all).
+  if (!fixture.GetBody()->IsEnabled()) return;
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    world_.raycast_.Forget(fixture.GetAABB(child));
+  }
+}
+
+void PhysicsWorld2D::QueryUpkeep::Destroying(const b2Fixture& fixture) {
+  world_.boundsStale_ = true;
+  world_.raycast_.Forget(fixture);
 }
 
 // ---------------------------------------------------------------- step

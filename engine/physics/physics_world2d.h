@@ -52,8 +52,8 @@ class PhysicsWorld2D {
   // With deliverExits, the collider's touching pairs get their exit callbacks now.
   void RemoveCollider(Collider2D& collider, bool deliverExits);
   void Enqueue(Collider2D& collider);
-  // After a body was switched on or off, or changed type, outside a step.
-  // Something that ray casts and bounds read has changed: a body moved, fixtures came or went.
+  // Something that ray casts and bounds read has changed outside a step: a body was switched on or off, or changed
+  // type.
   void InvalidateBounds() { Changed(); }
 
  private:
@@ -66,6 +66,17 @@ class PhysicsWorld2D {
    public:
     explicit ContactGate(b2World& world) { world.SetContactListener(this); }
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  };
+
+  // Keeps the queries in step with fixtures made and destroyed: only what meets a changed fixture is forgotten.
+  class QueryUpkeep final : public FixtureWatcher {
+   public:
+    explicit QueryUpkeep(PhysicsWorld2D& world) : world_(world) {}
+    void Made(const b2Fixture& fixture) override;
+    void Destroying(const b2Fixture& fixture) override;
+
+   private:
+    PhysicsWorld2D& world_;
   };
 
   friend class ServiceList;
@@ -92,6 +103,7 @@ class PhysicsWorld2D {
   ContactGate gate_{world_};
   ContactTracker tracker_;
   RaycastQuery raycast_;
+  QueryUpkeep upkeep_{*this};
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> queue_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace eng {
@@ -48,6 +49,14 @@ void RayCandidates::Forget(const b2AABB& box) {
   if (gathered_ && b2TestOverlap(box, area_)) gathered_ = false;
 }
 
+void RayCandidates::Forget(const b2Fixture& fixture) {
+  if (!gathered_) return;
+  // Gathered in address order (below).
+  const auto at = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture,
+                                   [](const Candidate& c, const b2Fixture* f) { return std::less<>{}(c.fixture, f); });
+  if (at != candidates_.end() && at->fixture == &fixture) gathered_ = false;
+}
+
 void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b2AABB& area) {
   gathered_ = true;
   revision_ = revision;
@@ -56,7 +65,7 @@ void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b
   FixtureCollector collector(found_);
   world.QueryAABB(&collector, area);
   // One report per proxy: a fixture of several children comes more than once.
-  std::sort(found_.begin(), found_.end());
+  std::sort(found_.begin(), found_.end(), std::less<>{});
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
   candidates_.clear();
   for (b2Fixture* fixture : found_) {

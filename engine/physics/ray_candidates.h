@@ -37,6 +37,8 @@ class RayCandidates {
   void Gather(const b2World& world, std::uint64_t revision, const b2AABB& area);
   // Something inside `box` changed: the candidates go if it meets their area; elsewhere it cannot change a hit.
   void Forget(const b2AABB& box);
+  // The fixture is about to go: the candidates go if they hold it, so none is left pointing at a destroyed fixture.
+  void Forget(const b2Fixture& fixture);
 
   // Each candidate whose box meets the segment, once; the segment must lie in the area.
   const std::vector<const Candidate*>& Along(b2Vec2 from, b2Vec2 to);

@@ -22,11 +22,14 @@ class Rigidbody2D;
 class RaycastQuery {
  public:
   // `direction` must be non-zero, `length` finite and positive; `askedDistance` is the caller's distance (may be
-  // infinite) that fractions are measured against. `revision` changes whenever a fixture or body of the world does.
+  // infinite) that fractions are measured against. `revision` changes whenever a body of the world comes, goes or is
+  // moved from code; the caller tells of fixtures made and destroyed and of bodies the simulation moved through Forget.
   int Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
           float askedDistance, int layerMask, RaycastHit2D* results, int capacity);
-  // A fixture moved within `box` without the revision changing (a body moved by the simulation).
+  // A fixture was made or moved within `box` without the revision changing (a body moved by the simulation).
   void Forget(const b2AABB& box) { candidates_.Forget(box); }
+  // The fixture is about to be destroyed.
+  void Forget(const b2Fixture& fixture) { candidates_.Forget(fixture); }
 
  private:
   struct Hit {

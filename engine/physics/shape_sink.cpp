@@ -31,12 +31,14 @@ bool Placement2D::Near(const Placement2D& other) const {
   return near(origin, other.origin) && near(axisX, other.axisX) && near(axisY, other.axisY);
 }
 
-ShapeSink::ShapeSink(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& out)
+ShapeSink::ShapeSink(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& out,
+                     FixtureWatcher* watcher)
     : body_(body),
       placement_(placement),
       collider_(collider),
       material_(collider.effectiveMaterial()),
-      out_(out) {}
+      out_(out),
+      watcher_(watcher) {}
 
 Vector2 ShapeSink::Map(Vector2 local) const { return placement_.Apply(local + collider_.offset_); }
 
@@ -107,18 +109,22 @@ b2Fixture* ShapeSink::Create(const b2Shape& shape) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
   b2Fixture* fixture = body_->CreateFixture(&def);
   out_.push_back(fixture);
+  if (watcher_) watcher_->Made(*fixture);
   return fixture;
 }
 
 FixturePatch::FixturePatch(b2Body* body, const Placement2D& placement, Collider2D& collider,
-                           std::vector<b2Fixture*>& fixtures)
-    : body_(body), fixtures_(fixtures), sink_(body, placement, collider, fixtures) {}
+                           std::vector<b2Fixture*>& fixtures, FixtureWatcher* watcher)
+    : body_(body), fixtures_(fixtures), watcher_(watcher), sink_(body, placement, collider, fixtures, watcher) {}
 
 void FixturePatch::Destroy(const std::vector<b2Fixture*>& doomed) {
   if (doomed.empty()) return;
   const std::unordered_set<b2Fixture*> gone(doomed.begin(), doomed.end());
   std::erase_if(fixtures_, [&gone](b2Fixture* f) { return gone.contains(f); });
-  for (b2Fixture* f : doomed) body_->DestroyFixture(f);
+  for (b2Fixture* f : doomed) {
+    if (watcher_) watcher_->Destroying(*f);
+    body_->DestroyFixture(f);
+  }
 }
 
 }  // namespace eng

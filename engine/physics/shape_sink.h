@@ -14,6 +14,17 @@ namespace eng {
 
 class Collider2D;
 
+// Told of each fixture a sink makes, after it is made, and each one a patch or the physics world destroys, before it
+// goes: what the world's queries keep about the places they are in.
+class FixtureWatcher {
+ public:
+  virtual void Made(const b2Fixture& fixture) = 0;
+  virtual void Destroying(const b2Fixture& fixture) = 0;
+
+ protected:
+  ~FixtureWatcher() = default;
+};
+
 // Affine map from a collider's local plane into its body's frame.
 struct Placement2D {
   Vector2 origin;
@@ -28,7 +39,8 @@ struct Placement2D {
 
 class ShapeSink {
  public:
-  ShapeSink(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& out);
+  ShapeSink(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& out,
+            FixtureWatcher* watcher = nullptr);
 
   // All points are in the collider's local space; the collider's offset is added here.
   void AddCircle(Vector2 center, float radius);
@@ -46,13 +58,15 @@ class ShapeSink {
   Collider2D& collider_;
   PhysicsMaterial2D material_;  // the collider's effective one, read once for all its fixtures
   std::vector<b2Fixture*>& out_;
+  FixtureWatcher* watcher_;
 };
 
 // Swaps some of a collider's fixtures for new ones and leaves the rest where they are. Fixtures are destroyed
 // before new ones are made, since Box2D may hand a destroyed fixture's memory to the next one.
 class FixturePatch {
  public:
-  FixturePatch(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& fixtures);
+  FixturePatch(b2Body* body, const Placement2D& placement, Collider2D& collider, std::vector<b2Fixture*>& fixtures,
+               FixtureWatcher* watcher = nullptr);
 
   // Destroys fixtures the collider made earlier and drops them from its list.
   void Destroy(const std::vector<b2Fixture*>& doomed);
@@ -62,6 +76,7 @@ class FixturePatch {
  private:
   b2Body* body_;
   std::vector<b2Fixture*>& fixtures_;
+  FixtureWatcher* watcher_;
   ShapeSink sink_;
 };
 

@@ -2,6 +2,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -57,6 +58,30 @@ std::vector<b2Fixture*> FixturesOf(const PolygonCollider2D& collider) {
     }
   }
   return fixtures;
+}
+
+// What a fixture is, in its body's frame: its polygon's points in Box2D's order, its radius, and how it collides.
+using FixtureKey = std::vector<float>;
+std::vector<FixtureKey> ShapesOf(const PolygonCollider2D& collider) {
+  std::vector<FixtureKey> shapes;
+  for (const b2Fixture* f : FixturesOf(collider)) {
+    const auto* polygon = dynamic_cast<const b2PolygonShape*>(f->GetShape());
+    if (polygon == nullptr) {
+      ADD_FAILURE() << "a fixture that is not a polygon";
+      continue;
+    }
+    const b2Filter& filter = f->GetFilterData();
+    FixtureKey key = {polygon->m_radius, f->GetDensity(), f->GetFriction(), f->GetRestitution(),
+                      f->IsSensor() ? 1.0f : 0.0f, static_cast<float>(filter.categoryBits),
+                      static_cast<float>(filter.maskBits), static_cast<float>(filter.groupIndex)};
+    for (int i = 0; i < polygon->m_count; ++i) {
+      key.push_back(polygon->m_vertices[i].x);
+      key.push_back(polygon->m_vertices[i].y);
+    }
+    shapes.push_back(std::move(key));
+  }
+  std::sort(shapes.begin(), shapes.end());
+  return shapes;
 }
 
 class PolygonColliderCellsTest : public testsupport::HeadlessTest {
@@ -117,6 +142,79 @@ TEST_F(PolygonColliderCellsTest, AChangeRebuildsOnlyTheFixturesNearIt) {
 
   auto* fresh = Collider("fresh", {0, 20}, {Bitten(ground, 30.2f, 2.0f)});
   ExpectSameShape(*collider, {0, 0}, *fresh, {0, 20});
+}
+
+// Bites at random places and widths, each from the last: after every patch the collider holds exactly the fixtures a
+// collider built anew from the same paths holds, shape for shape.
+TEST_F(PolygonColliderCellsTest, APatchMakesTheFixturesOfAFullBuild) {
+  for (unsigned seed : {21u, 22u, 23u}) {
+    std::mt19937 random(seed);
+    const Path ground = Ground(random);
+    auto* collider = Collider("ground", {0, 0}, {ground});
+    collider->SetSharedMaterial(eng::PhysicsMaterial2D{0.25f, 0.5f});
+    RunFrames(1);
+    std::uniform_real_distribution<float> where(0.0f, 56.0f), width(0.2f, 5.0f);
+    Path current = ground;
+    std::uint64_t made = collider->fixturesMade();
+    for (int step = 0; step < 8; ++step) {
+      current = Bitten(step % 3 == 0 ? ground : current, where(random), width(random));
+      collider->SetPath(0, current);
+      auto* fresh = Collider("fresh", {0, 30}, {current});
+      fresh->SetSharedMaterial(eng::PhysicsMaterial2D{0.25f, 0.5f});
+      RunFrames(1);
+      const std::vector<FixtureKey> patched = ShapesOf(*collider);
+      ASSERT_EQ(patched, ShapesOf(*fresh)) << "seed " << seed << ", step " << step;
+      ASSERT_EQ(static_cast<std::size_t>(collider->fixtureCount()), patched.size());
+      EXPECT_LT(collider->fixturesMade() - made, patched.size() / 2) << "most fixtures are kept: seed " << seed;
+      made = collider->fixturesMade();
+      eng::DestroyImmediate(fresh->gameObject());
+    }
+    eng::DestroyImmediate(collider->gameObject());
+  }
+}
+
+// A box resting on the ground while the ground is bitten elsewhere keeps its very contacts: the pieces under it keep
+// their fixtures, so Box2D never ends and begins the contact, and no callback tells of one.
+TEST_F(PolygonColliderCellsTest, ABodyOnPiecesThatStayKeepsItsContacts) {
+  std::mt19937 random(7);
+  const Path ground = Ground(random);
+  auto* collider = Collider("ground", {0, 0}, {ground});
+  float top = 0.0f;  // the ground's height under the box, from the outline's top run
+  for (const Vector2& p : ground) {
+    if (p.x >= 10.0f && p.x <= 10.5f) top = std::max(top, p.y);
+  }
+  eng::Rigidbody2D* box = physics_test::MakeDynamicBox("box", {10.25f, top + 0.2f}, {0.4f, 0.4f});
+  auto* recorder = box->gameObject()->AddComponent<physics_test::ContactRecorder>();
+  RunFrames(40);  // settled
+  ASSERT_EQ(recorder->Count("CollisionEnter"), 1);
+  constexpr float kMark = 0.625f;
+  for (b2Fixture* f : FixturesOf(*collider)) f->SetFriction(kMark);
+  b2Body* body = eng::PhysicsWorld2D::Current().box2d().GetBodyList();
+  while (body != nullptr && body->GetUserData().pointer != reinterpret_cast<uintptr_t>(box)) body = body->GetNext();
+  ASSERT_NE(body, nullptr);
+  auto touching = [body] {
+    std::vector<const b2Contact*> contacts;
+    for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+      if (edge->contact->IsTouching()) contacts.push_back(edge->contact);
+    }
+    return contacts;
+  };
+  const std::vector<const b2Contact*> before = touching();
+  ASSERT_FALSE(before.empty());
+
+  std::uniform_real_distribution<float> where(25.0f, 55.0f);
+  for (int step = 0; step < 10; ++step) {
+    collider->SetPath(0, Bitten(ground, where(random), 2.0f));
+    RunFrames(1);
+    ASSERT_EQ(touching(), before) << "step " << step;
+    for (const b2Contact* contact : before) {
+      const b2Fixture* piece =
+          contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
+      EXPECT_EQ(piece->GetFriction(), kMark) << "the piece under the box was remade, step " << step;
+    }
+  }
+  EXPECT_EQ(recorder->Count("CollisionEnter"), 1);
+  EXPECT_EQ(recorder->Count("CollisionExit"), 0);
 }
 
 TEST_F(PolygonColliderCellsTest, PatchesInARowMatchAFreshBuild) {

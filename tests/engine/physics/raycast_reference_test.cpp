@@ -154,9 +154,22 @@ TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
   EXPECT_GT(CompareRays(random, 3000), 3000);
 }
 
+// A wavy strip with enough points to be cut into cells, bitten at `bite` (none when negative).
+std::vector<Vector2> WavyStrip(float bite) {
+  std::vector<Vector2> strip = {{16, -16}, {16, -13}};
+  for (int i = 160; i >= 0; --i) {
+    const float x = -16.0f + 0.2f * static_cast<float>(i);
+    const bool bitten = bite >= 0.0f && x > bite && x < bite + 1.5f;
+    strip.emplace_back(x, bitten ? -15.5f : -13.0f + 0.5f * std::sin(x));
+  }
+  strip.emplace_back(-16, -16);
+  return strip;
+}
+
 // Between runs of rays the world steps: falling and sliding bodies cross the field while the rest stands still, and
-// now and then a collider is moved by code, added or removed. Gathered fixtures kept across a step must still give
-// exactly what Box2D gives.
+// now and then a collider is moved by code, added, removed, or has its shape changed, near the rays or far from them
+// (patched where only some of its pieces change, rebuilt whole where a box grows or an offset moves); in the second
+// half the movers are gone. Gathered fixtures kept across a step must still give exactly what Box2D gives.
 TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
   std::mt19937 random(405);
   BuildField(random);
@@ -171,13 +184,50 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
     body->SetVelocity({speed(random), speed(random)});
     movers.push_back(object);
   }
+  // Shapes that change: a polygon of two paths in the middle (one stays), a box there, a star far off, and a strip
+  // long enough to be cut into cells along the bottom.
+  const std::vector<Vector2> square = {{-1, -1}, {0, -1}, {0, 0}, {-1, 0}};
+  auto* cut = MakeObject("cut", {0.5f, 0.5f})->AddComponent<eng::PolygonCollider2D>();
+  cut->SetPathCount(2);
+  cut->SetPath(0, square);
+  auto* grower = physics_test::MakeStaticBox("grower", {-1.5f, 1.0f}, {0.5f, 0.5f});
+  auto* far = MakeObject("far", {40, 40})->AddComponent<eng::PolygonCollider2D>();
+  auto* strip = MakeObject("strip", {0, 0})->AddComponent<eng::PolygonCollider2D>();
+  strip->SetPoints(WavyStrip(-1.0f));
+  std::uniform_real_distribution<float> small(0.2f, 1.5f), along(-15.0f, 13.0f);
   RunFrames(1);
   std::vector<eng::GameObject*> added;
   int compared = 0;
-  for (int step = 0; step < 30; ++step) {
+  for (int step = 0; step < 48; ++step) {
+    if (step == 24) {  // from here on only the changes below move anything, so gathered fixtures outlive steps
+      for (eng::GameObject* mover : movers) eng::DestroyImmediate(mover);
+      movers.clear();
+    }
+    switch (step % 12) {
+      case 0:  // patched: the square keeps its pieces, the other path's are made anew
+        cut->SetPath(1, {{0.2f, -0.5f}, {small(random) + 0.2f, -0.5f}, {0.4f, small(random)}});
+        break;
+      case 2:  // rebuilt whole
+        grower->SetSize({small(random), small(random)});
+        break;
+      case 4:  // changed far from every ray
+        far->SetPoints({{0, 0}, {small(random), 0}, {0, small(random)}});
+        break;
+      case 6:  // a few of the strip's cells patched
+        strip->SetPoints(WavyStrip(along(random)));
+        break;
+      case 8:  // its fixtures all moved
+        cut->SetOffset({small(random) - 0.8f, 0.0f});
+        break;
+      default:
+        break;
+    }
     switch (step % 6) {
       case 1:  // moved by code
-        movers[static_cast<std::size_t>(step) % movers.size()]->transform()->SetPosition(Vector2(at(random), at(random)));
+        if (!movers.empty()) {
+          eng::GameObject* mover = movers[static_cast<std::size_t>(step) % movers.size()];
+          mover->transform()->SetPosition(Vector2(at(random), at(random)));
+        }
         break;
       case 3: {  // added where the rays go
         eng::GameObject* object = MakeObject("added" + std::to_string(step), {at(random), at(random)});
@@ -198,7 +248,7 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
     // Short rays close together, so that most are answered from fixtures gathered before the step.
     compared += CompareRays(random, 100, 1.0f, 3.0f);
   }
-  EXPECT_GT(compared, 1000);
+  EXPECT_GT(compared, 1600);
 }
 
 }  // namespace
