@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     // Device events go first in the input stage, ahead of anything that reads them.
     eng::InputSystem::Install(engine);
     eng::RenderSystem::Current().SetBackend(&window.renderBackend());
-    // Sound only in the real window; without a device the null backend stays (logged).
+    // Sound only in the real window, its device opened by the first sound; without one the null backend plays
+    // (logged).
     eng::AudioSystem::Current().OpenDevice();
     try {
       eng::SceneLoader::LoadStartScene();

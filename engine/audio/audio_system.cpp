@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/deferred_device_backend.h"
 #include "engine/audio/null_audio_backend.h"
-#include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -20,12 +20,7 @@ AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() = default;
 
-bool AudioSystem::OpenDevice() {
-  std::unique_ptr<SdlAudioBackend> device = SdlAudioBackend::Open();
-  if (!device) return false;
-  UseBackend(std::move(device));
-  return true;
-}
+void AudioSystem::OpenDevice() { UseBackend(std::make_unique<DeferredDeviceBackend>()); }
 
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
   playing_.clear();

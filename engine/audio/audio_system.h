@@ -27,9 +27,10 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
   ~AudioSystem();
 
-  // Switches to SDL2_mixer's device; when none opens the null backend stays and the reason is logged. Call it
-  // before anything plays: voices playing on the null backend are not carried over.
-  bool OpenDevice();
+  // Switches to SDL2_mixer's device, opened when the first sound plays; when none opens then, the reason is logged
+  // and the null backend plays. Call it before anything plays: voices playing on the null backend are not carried
+  // over.
+  void OpenDevice();
   void UseBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
   // The recording backend, or null when another backend is in use.

@@ -1,36 +1,41 @@
 #include "engine/audio/sdl_audio_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sdl_mixer_library.h"
 #include "engine/core/log.h"
 
 namespace eng {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+  const SdlMixerLibrary* mix = SdlMixerLibrary::Load();
+  if (!mix) {
+    Log::InfoF("no audio device, sound is off: {}", SDL_GetError());
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::InfoF("no audio device, sound is off: {}", SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::InfoF("no audio device, sound is off: {}", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(0);
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+  mix->allocateChannels(0);
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(*mix));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
+  mix_.haltChannel(-1);
   for (const auto& [file, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix_.freeChunk(chunk);
   }
-  Mix_CloseAudio();
+  mix_.closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,7 +47,7 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) {
     freeChannels_.pop_back();
   } else {
     channel = channelCount_++;
-    Mix_AllocateChannels(channelCount_);
+    mix_.allocateChannels(channelCount_);
   }
   channels_.emplace(voice, channel);
   return channel;
@@ -51,7 +56,7 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) {
 Mix_Chunk* SdlAudioBackend::ChunkOf(const AudioClip& clip) {
   const std::string file = clip.file().string();
   if (auto found = chunks_.find(file); found != chunks_.end()) return found->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = mix_.loadWav(file.c_str());
   if (!chunk) Log::ErrorF("audio clip '{}' does not decode: {}", file, Mix_GetError());
   chunks_.emplace(file, chunk);
   return chunk;
@@ -60,25 +65,25 @@ Mix_Chunk* SdlAudioBackend::ChunkOf(const AudioClip& clip) {
 void SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, float gain) {
   Mix_Chunk* chunk = ChunkOf(clip);
   const int channel = ChannelOf(voice);
-  Mix_HaltChannel(channel);
+  mix_.haltChannel(channel);
   if (!chunk) return;
   SetGain(voice, gain);
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  mix_.playChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
   const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_Volume(ChannelOf(voice), volume);
+  mix_.volume(ChannelOf(voice), volume);
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
-  if (auto found = channels_.find(voice); found != channels_.end()) Mix_HaltChannel(found->second);
+  if (auto found = channels_.find(voice); found != channels_.end()) mix_.haltChannel(found->second);
 }
 
 void SdlAudioBackend::Release(VoiceId voice) {
   auto found = channels_.find(voice);
   if (found == channels_.end()) return;
-  Mix_HaltChannel(found->second);
+  mix_.haltChannel(found->second);
   freeChannels_.push_back(found->second);
   channels_.erase(found);
 }

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace eng {
 
+struct SdlMixerLibrary;
+
 class SdlAudioBackend final : public AudioBackend {
  public:
   // Null, with the reason logged, when no audio device opens.
@@ -27,10 +29,11 @@ class SdlAudioBackend final : public AudioBackend {
   void ParameterChanged(const AudioMixer&, std::string_view, float) override {}
 
  private:
-  SdlAudioBackend() = default;
+  explicit SdlAudioBackend(const SdlMixerLibrary& mix) : mix_(mix) {}
   int ChannelOf(VoiceId voice);
   Mix_Chunk* ChunkOf(const AudioClip& clip);
 
+  const SdlMixerLibrary& mix_;
   std::map<VoiceId, int> channels_;
   std::vector<int> freeChannels_;
   int channelCount_ = 0;

@@ -104,9 +104,18 @@ std::string Files::ReadAllBytes(const fs::path& file) {
   std::FILE* stream = std::fopen(file.c_str(), "rb");
   if (stream == nullptr) Fail("read", file, ErrnoText(errno));
   std::string bytes;
-  char buffer[64 * 1024];
+  // Read straight into a string of the file's size (a font is most of a megabyte): growing it chunk by chunk
+  // touches every page twice. The loop still reads to the end, should the file have grown meanwhile.
+  std::error_code sizeError;
+  const std::uintmax_t expected = fs::file_size(file, sizeError);
+  std::size_t filled = 0;
+  bytes.resize(sizeError ? 64 * 1024 : static_cast<std::size_t>(expected) + 1);
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
+  while ((count = std::fread(bytes.data() + filled, 1, bytes.size() - filled, stream)) > 0) {
+    filled += count;
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+  }
+  bytes.resize(filled);
   // fread on a folder opens fine but fails here with EISDIR.
   if (std::ferror(stream)) {
     const int error = errno;

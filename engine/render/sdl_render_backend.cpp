@@ -1,11 +1,10 @@
 #include "engine/render/sdl_render_backend.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/render/sdl_image.h"
 
 namespace eng {
 namespace {
@@ -144,8 +143,8 @@ bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& file) {
     Log::ErrorF("Screenshot '{}' not written: the frame could not be read back: {}", file.string(), SDL_GetError());
     return false;
   }
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-    Log::ErrorF("Screenshot '{}' not written: {}", file.string(), IMG_GetError());
+  if (SdlImage::SavePng(surface.get(), file.string()) != 0) {
+    Log::ErrorF("Screenshot '{}' not written: {}", file.string(), SDL_GetError());
     return false;
   }
   return true;

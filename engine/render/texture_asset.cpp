@@ -1,7 +1,6 @@
 #include "engine/render/texture_asset.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/sdl_image.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/data_asset.h"
 
@@ -48,8 +48,8 @@ std::unique_ptr<Texture2D> ReadImage(const std::string& image, FieldLoadContext&
   if (relative.empty() || relative.is_absolute() || leavesRoot) {
     context.Fail(fmt::format("expected a file under the asset root, got '{}'", image));
   }
-  SurfacePtr loaded(IMG_Load((AssetPaths::Root() / relative).string().c_str()), &SDL_FreeSurface);
-  if (!loaded) context.Fail(fmt::format("cannot read '{}': {}", image, IMG_GetError()));
+  SurfacePtr loaded(SdlImage::Load((AssetPaths::Root() / relative).string()), &SDL_FreeSurface);
+  if (!loaded) context.Fail(fmt::format("cannot read '{}': {}", image, SDL_GetError()));
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
   if (!rgba) context.Fail(fmt::format("cannot convert '{}': {}", image, SDL_GetError()));
   CheckSide(rgba->w, "width", context);

@@ -3,15 +3,18 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
 
 namespace eng {
 namespace {
 
+// The atlas starts as a strip and doubles as it fills: every texel costs a float copy on the CPU and a byte copy in
+// the renderer, and the start menu's glyphs fit in 512 x 128.
+constexpr int kFirstHeight = 128;
 constexpr int kMaxHeight = 4096;
 constexpr int kPadding = 1;  // clear texels between glyphs, so filtering never picks up a neighbour
 
@@ -37,9 +40,11 @@ GlyphAtlas::Face* GlyphAtlas::FaceFor(int pixelSize) {
       return nullptr;
     }
     started_ = true;
-    const std::filesystem::path file = AssetPaths::Root() / kFontFile;
-    std::ifstream in(file, std::ios::binary);
-    fontBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+      fontBytes_ = Files::ReadAllBytes(AssetPaths::Root() / kFontFile);
+    } catch (const std::runtime_error&) {
+      // Reported below as a font that cannot be opened.
+    }
   }
   if (!fontBytes_.empty()) {
     SDL_RWops* source = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
@@ -132,7 +137,7 @@ Glyph GlyphAtlas::Rasterise(Face& face, char32_t codepoint) {
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
   if (w + kPadding > kWidth) return false;
   if (!texture_) {
-    texture_ = std::make_unique<Texture2D>(kWidth, kWidth);
+    texture_ = std::make_unique<Texture2D>(kWidth, kFirstHeight);
     texture_->SetName("UI glyph atlas");
     texture_->SetWrapMode(TextureWrapMode::Clamp);
   }

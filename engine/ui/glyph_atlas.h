@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,7 @@ class GlyphAtlas {
 
   bool started_ = false;
   bool reportedMissing_ = false;
-  std::vector<unsigned char> fontBytes_;
+  std::string fontBytes_;
   std::map<int, Face> faces_;
   std::unique_ptr<Texture2D> texture_;
   int shelfX_ = 0;
