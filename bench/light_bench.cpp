@@ -317,9 +317,6 @@ eng::PathsD ColliderPaths(const eng::PolygonCollider2D& collider) {
   return paths;
 }
 
-// One frame: the engine's step with the light moved, then the same rays, the same Clipper booleans (the "base"
-// entries whose bounds meet the light's, and the unions that rebuilt colliders start from) and the same
-// triangulations straight through the libraries.
 using Paths = std::vector<std::vector<Vector2>>;
 
 Paths ToPaths(const eng::PathsD& paths) {

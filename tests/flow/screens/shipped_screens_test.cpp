@@ -21,6 +21,7 @@
 #include "flow/game_manager.h"
 #include "support/headless_fixture.h"
 #include "support/screenshot_pixels.h"
+#include "ui/shipped_ui_fixture.h"
 #include "ui/fade/fade_manager.h"
 #include "ui/manager/ui_manager.h"
 
@@ -29,17 +30,9 @@ namespace {
 using GameLib::UIManager;
 using GameLib::UIType;
 
-class ShippedScreens : public testsupport::HeadlessTest {
+class ShippedScreens : public uitest::ShippedUITest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    eng::Screen::SetSize(1280, 720);
-    ASSERT_TRUE(eng::SceneLoader::LoadStartScene());
-    // These tests open their screens themselves: the start menu stays closed.
-    world().Find("GameManager")->GetComponent<GameManager>()->popUI = false;
-    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->IsReady(); }, 100));
-  }
-  static UIManager& ui() { return *UIManager::Instance(); }
+  ShippedScreens() : ShippedUITest(1280, 720) {}
   static bool Settled() { return ::UI::FadeManager::Instance()->FadeState() == ::UI::FadeState::None; }
   // Opens the screen as the game does: the main-stack ones behind a fade to black first.
   void Open(UIType type, bool mainStack) {
