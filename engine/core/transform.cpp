@@ -163,11 +163,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
 
-std::uint64_t Transform::placementVersion() const {
-  std::uint64_t version = 0;
-  for (const Transform* t = this; t; t = t->parent_) version = std::max(version, t->version_);
-  return version;
-}
+std::uint64_t Transform::placementVersion() const { return placementVersionBelow(nullptr); }
 
 std::uint64_t Transform::placementVersionBelow(const Transform* ancestor) const {
   std::uint64_t version = 0;

@@ -11,9 +11,20 @@ void DrawList::Clear() {
   commands_.clear();
 }
 
-void DrawList::Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture) {
-  // An empty command left behind by a renderer that had nothing to add is reused.
+void DrawList::DropEmptyLastCommand() {
+  // An empty command is left behind by a renderer that had nothing to add.
   if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+}
+
+void DrawList::AppendGeometry(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  indices_.reserve(indices_.size() + indices.size());
+  for (const std::uint32_t index : indices) indices_.push_back(base + index);
+}
+
+void DrawList::Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture) {
+  DropEmptyLastCommand();
   DrawCommand command;
   command.key = key;
   command.texture = texture;
@@ -32,12 +43,9 @@ void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
 }
 
 void DrawList::Append(const DrawList& other) {
-  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
-  const auto vertexBase = static_cast<std::uint32_t>(vertices_.size());
+  DropEmptyLastCommand();
   const auto indexBase = static_cast<std::uint32_t>(indices_.size());
-  vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
-  indices_.reserve(indices_.size() + other.indices_.size());
-  for (const std::uint32_t index : other.indices_) indices_.push_back(vertexBase + index);
+  AppendGeometry(other.vertices_, other.indices_);
   for (DrawCommand command : other.commands_) {
     command.firstIndex += indexBase;
     commands_.push_back(command);
@@ -46,16 +54,12 @@ void DrawList::Append(const DrawList& other) {
 
 void DrawList::AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices) {
   if (commands_.empty()) ThrowNoCommand();
-  const auto base = static_cast<std::uint32_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  const std::size_t first = indices_.size();
-  indices_.resize(first + indices.size());
-  for (std::size_t i = 0; i < indices.size(); ++i) indices_[first + i] = base + indices[i];
+  AppendGeometry(vertices, indices);
   commands_.back().indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
 void DrawList::Sort() {
-  if (!commands_.empty() && commands_.back().indexCount == 0) commands_.pop_back();
+  DropEmptyLastCommand();
   std::stable_sort(commands_.begin(), commands_.end(),
                    [](const DrawCommand& x, const DrawCommand& y) { return x.key < y.key; });
 }

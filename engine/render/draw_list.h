@@ -73,6 +73,9 @@ class DrawList {
 
  private:
   [[noreturn]] static void ThrowNoCommand();
+  void DropEmptyLastCommand();
+  // Adds `vertices`, and `indices` counting from the first of them, to no command yet.
+  void AppendGeometry(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices);
 
   std::vector<DrawVertex> vertices_;
   std::vector<std::uint32_t> indices_;
