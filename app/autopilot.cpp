@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ClientArchive.pb.h"
+#include "app/screen_buttons.h"
 #include "data/archive/archive_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -74,11 +75,13 @@ void Autopilot::Act(const eng::World& world) {
     --patience_;
     return;
   }
-  if (playing_ && (Shown(UIType::LevelResultUI) || Shown(UIType::EndUI))) {
-    Report("won level " + std::to_string(*playing_));
-    playing_.reset();
+  if (Shown(UIType::LevelResultUI) || Shown(UIType::EndUI)) {
+    if (playing_) {
+      Report("won level " + std::to_string(*playing_));
+      playing_.reset();
+    }
+    return ClickButton(world, "TitleButton");
   }
-  if (Shown(UIType::LevelResultUI) || Shown(UIType::EndUI)) return ClickButton(world, "TitleButton");
   if (LevelNs::LevelStageDirector::Current() != nullptr) {
     // A run that ended without the win (it should not) starts the level's run again from where the player stands.
     return Replay(LevelNs::LevelStageDirector::LevelIndex());
@@ -98,11 +101,10 @@ void Autopilot::Act(const eng::World& world) {
 }
 
 void Autopilot::ClickButton(const eng::World& world, const std::string& name) {
-  for (const eng::Transform* root : world.roots()) {
-    for (const auto* button : root->gameObject()->GetComponentsInChildren<GameLib::UI::ButtonElement>()) {
-      if (button->gameObject()->name() == name && button->interactable()) return Click(*button);
-    }
-  }
+  const auto buttons = InteractableButtons(world);
+  const auto named =
+      std::ranges::find_if(buttons, [&](const auto* button) { return button->gameObject()->name() == name; });
+  if (named != buttons.end()) Click(**named);
 }
 
 void Autopilot::ClickNewestLevel() {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/screen_buttons.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/time.h"
@@ -58,12 +60,7 @@ void RandomPlayer::Pick(const eng::World& world) {
 }
 
 eng::Vector2 RandomPlayer::Target(const eng::World& world) {
-  std::vector<const GameLib::UI::ButtonElement*> buttons;
-  for (const eng::Transform* root : world.roots()) {
-    for (const auto* button : root->gameObject()->GetComponentsInChildren<GameLib::UI::ButtonElement>()) {
-      if (button->interactable()) buttons.push_back(button);
-    }
-  }
+  const std::vector<const GameLib::UI::ButtonElement*> buttons = InteractableButtons(world);
   eng::Vector2 at;
   if (!buttons.empty() && Between(0, 9) < 8) {
     const auto* button = buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];

@@ -35,6 +35,19 @@ const json& Array(const json& document, std::string_view key, FieldLoadContext& 
   return *it;
 }
 
+// Calls `each` with every element of the array under `key` (none when absent), each of which must be an object;
+// problems inside are reported at the element's place.
+template <class F>
+void ForEachObject(const json& owner, std::string_view key, FieldLoadContext& context, F&& each) {
+  const json& items = Array(owner, key, context);
+  FieldLoadContext::Scope itemsScope(context, key);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    FieldLoadContext::Scope scope(context, i);
+    if (!items[i].is_object()) context.Fail(fmt::format("expected an object, got {}", items[i].type_name()));
+    each(items[i]);
+  }
+}
+
 // Runs a graph operation that reports misuse with std::invalid_argument, as a problem of the file.
 template <class F>
 void AsFileProblem(FieldLoadContext& context, F&& operation) {
@@ -55,23 +68,19 @@ PortDirection DirectionOf(const json& port, FieldLoadContext& context) {
 }
 
 void ReadPorts(const json& node, Node& target, FieldLoadContext& context) {
-  const json& ports = Array(node, "ports", context);
-  FieldLoadContext::Scope portsScope(context, "ports");
-  for (std::size_t i = 0; i < ports.size(); ++i) {
-    FieldLoadContext::Scope scope(context, i);
-    if (!ports[i].is_object()) context.Fail(fmt::format("expected an object, got {}", ports[i].type_name()));
-    const std::string& name = Text(ports[i], "name", context);
-    const PortDirection direction = DirectionOf(ports[i], context);
+  ForEachObject(node, "ports", context, [&](const json& port) {
+    const std::string& name = Text(port, "name", context);
+    const PortDirection direction = DirectionOf(port, context);
     // Ports of the kind itself may be listed too, with their own direction.
     if (const NodePort* existing = target.GetPort(name)) {
       if (existing->direction() != direction) {
         context.Fail(fmt::format("port '{}' of {} is an {}", name, target.name(),
                                  existing->IsInput() ? "input" : "output"));
       }
-      continue;
+      return;
     }
     target.AddDynamicPort(name, direction);
-  }
+  });
 }
 
 Node& AddNode(const json& node, NodeGraph& graph, FieldLoadContext& context) {
@@ -104,31 +113,18 @@ NodeIds ReadNodeGraph(const json& document, NodeGraph& graph, FieldLoadContext& 
   if (!document.is_object()) context.Fail(fmt::format("expected an object at the top, got {}", document.type_name()));
   NodeIds ids;
   std::vector<Node*> inFileOrder;
-  {
-    const json& nodes = Array(document, "nodes", context);
-    FieldLoadContext::Scope nodesScope(context, "nodes");
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      FieldLoadContext::Scope scope(context, i);
-      if (!nodes[i].is_object()) context.Fail(fmt::format("expected an object, got {}", nodes[i].type_name()));
-      const std::string& id = Text(nodes[i], "id", context);
-      if (ids.contains(id)) context.Fail(fmt::format("id '{}' is given twice", id));
-      Node& added = AddNode(nodes[i], graph, context);
-      ids.emplace(id, &added);
-      inFileOrder.push_back(&added);
-    }
-  }
-  {
-    const json& connections = Array(document, "connections", context);
-    FieldLoadContext::Scope connectionsScope(context, "connections");
-    for (std::size_t i = 0; i < connections.size(); ++i) {
-      FieldLoadContext::Scope scope(context, i);
-      const json& connection = connections[i];
-      if (!connection.is_object()) context.Fail(fmt::format("expected an object, got {}", connection.type_name()));
-      NodePort& output = PortOf(connection, ids, "from", "output", PortDirection::Output, context);
-      NodePort& input = PortOf(connection, ids, "to", "input", PortDirection::Input, context);
-      AsFileProblem(context, [&] { output.Connect(input); });
-    }
-  }
+  ForEachObject(document, "nodes", context, [&](const json& node) {
+    const std::string& id = Text(node, "id", context);
+    if (ids.contains(id)) context.Fail(fmt::format("id '{}' is given twice", id));
+    Node& added = AddNode(node, graph, context);
+    ids.emplace(id, &added);
+    inFileOrder.push_back(&added);
+  });
+  ForEachObject(document, "connections", context, [&](const json& connection) {
+    NodePort& output = PortOf(connection, ids, "from", "output", PortDirection::Output, context);
+    NodePort& input = PortOf(connection, ids, "to", "input", PortDirection::Input, context);
+    AsFileProblem(context, [&] { output.Connect(input); });
+  });
   for (Node* node : inFileOrder) node->Init();
   return ids;
 }

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/math/mathf.h"
+
 namespace GameLib::Tweener {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = eng::Mathf::PI;
 constexpr float kHalfPi = kPi / 2.0f;
 constexpr float kBack = 1.70158f;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math/mathf.h"
+
 namespace GameLib::Tweener {
 
 eng::Vector2 GameTweenerPath::Evaluate(float t) const {
@@ -45,9 +47,9 @@ void TweenerRoundRunner::Tick(float deltaTime) {
   const float t = duration_ > 0.0f ? std::fmod(currentTime_ / duration_, 1.0f) : 1.0f;
   const eng::Vector2 p = gameTweenerPath_->Evaluate(t);
   const float angle = p.y * degree_ + (ReverseCurve ? -degree_ / 2.0f : degree_ / 2.0f);
-  const float a = angle * 0.017453292f;
+  const float a = angle * eng::Mathf::Deg2Rad;
   const eng::Vector2 r(dir_.x * std::cos(a) + dir_.y * std::sin(a), dir_.y * std::cos(a) - dir_.x * std::sin(a));
-  rotation_ = 90.0f - std::atan2(r.y, r.x) * 57.29578f;
+  rotation_ = 90.0f - std::atan2(r.y, r.x) * eng::Mathf::Rad2Deg;
   if (rotation_ < 0.0f) rotation_ += 360.0f;
 }
 

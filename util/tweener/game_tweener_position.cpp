@@ -19,16 +19,14 @@ void GameTweenerPosition::LateUpdate() {
   if (isPlaying_ && updateType == UpdateType::LateUpdate) DoUpdate(eng::Time::deltaTime());
 }
 
-void GameTweenerPosition::StartForward() {
-  currentTime_ = 0.0f;
-  isPlaying_ = true;
-  forward_ = true;
-}
+void GameTweenerPosition::StartForward() { Start(true); }
 
-void GameTweenerPosition::StartBackward() {
+void GameTweenerPosition::StartBackward() { Start(false); }
+
+void GameTweenerPosition::Start(bool forward) {
   currentTime_ = 0.0f;
   isPlaying_ = true;
-  forward_ = false;
+  forward_ = forward;
 }
 
 void GameTweenerPosition::StopTweener() {

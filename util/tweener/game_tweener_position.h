@@ -52,6 +52,8 @@ class GameTweenerPosition : public eng::Behaviour {
   void LateUpdate() override;
 
  private:
+  void Start(bool forward);
+
   float currentTime_ = 0.0f;
   bool forward_ = true;
   eng::Vector3 startPos_;
