@@ -188,9 +188,7 @@ void UISystem::RunPass(CanvasPass& pass) {
       case Step::Kind::PushGroup: {
         const CanvasGroup& group = *step.group;
         CanvasGroup::Effect effect = group.ignoreParentGroups ? CanvasGroup::Effect{} : groups.back();
-        effect.alpha *= group.alpha;
-        effect.interactable = effect.interactable && group.interactable;
-        effect.blocksRaycasts = effect.blocksRaycasts && group.blocksRaycasts;
+        group.ApplyTo(effect);
         groups.push_back(effect);
         break;
       }
