@@ -235,7 +235,6 @@ void UISystem::DrawGraphic(CanvasPass& pass, Graphic& graphic, const RectTransfo
   graphic.laidOut_ = true;
   graphic.hitBlocks_ = graphic.raycastTarget && blocks;
   graphic.hitInteractable_ = interactable;
-  graphic.hitCanvas_ = pass.canvas;
   graphic.depth_ = static_cast<int>(pass.drawn.size());
   pass.drawn.push_back(&graphic);
   // Fully transparent graphics still take hits but draw nothing.
