@@ -9,8 +9,6 @@
 namespace eng {
 namespace {
 
-bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 
 }  // namespace
@@ -90,9 +88,9 @@ void Canvas::Place() const {
   const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1, 1, 1);
   const Vector3 localScale(SafeDivide(scale, parentScale.x), SafeDivide(scale, parentScale.y),
                            SafeDivide(scale, parentScale.z));
-  if (!Same(placed->localScale(), localScale)) placed->SetLocalScale(localScale);
+  if (!placed->localScale().ExactlyEquals(localScale)) placed->SetLocalScale(localScale);
   if (!(placed->rotation() == Quaternion::identity())) placed->SetRotation(Quaternion::identity());
-  if (!Same(placed->position(), position)) placed->SetPosition(position);
+  if (!placed->position().ExactlyEquals(position)) placed->SetPosition(position);
   if (RectTransform* rect = rectTransform()) {
     rect->SetDriven(this, Rect(-0.5f * width, -0.5f * height, width, height));
   }

@@ -21,12 +21,16 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
   for (const Transform* t = object.transform(); t; t = t->parent()) {
     const CanvasGroup* group = t->gameObject()->GetComponent<CanvasGroup>();
     if (!group || !group->isActiveAndEnabled()) continue;
-    effect.alpha *= group->alpha;
-    effect.interactable = effect.interactable && group->interactable;
-    effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+    group->ApplyTo(effect);
     if (group->ignoreParentGroups) break;
   }
   return effect;
+}
+
+void CanvasGroup::ApplyTo(Effect& effect) const {
+  effect.alpha *= alpha;
+  effect.interactable = effect.interactable && interactable;
+  effect.blocksRaycasts = effect.blocksRaycasts && blocksRaycasts;
 }
 
 }  // namespace eng

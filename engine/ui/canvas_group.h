@@ -34,6 +34,8 @@ class CanvasGroup final : public Behaviour {
     bool blocksRaycasts = true;
   };
   static Effect EffectOn(const GameObject& object);
+  // Folds this group's own settings into `effect`.
+  void ApplyTo(Effect& effect) const;
 
  protected:
   void OnEnable() override;

@@ -18,6 +18,13 @@ constexpr int kFirstHeight = 128;
 constexpr int kMaxHeight = 4096;
 constexpr int kPadding = 1;  // clear texels between glyphs, so filtering never picks up a neighbour
 
+std::unique_ptr<Texture2D> NewTexture(int height) {
+  auto texture = std::make_unique<Texture2D>(GlyphAtlas::kWidth, height);
+  texture->SetName("UI glyph atlas");
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  return texture;
+}
+
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() = default;
@@ -136,11 +143,7 @@ Glyph GlyphAtlas::Rasterise(Face& face, char32_t codepoint) {
 
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
   if (w + kPadding > kWidth) return false;
-  if (!texture_) {
-    texture_ = std::make_unique<Texture2D>(kWidth, kFirstHeight);
-    texture_->SetName("UI glyph atlas");
-    texture_->SetWrapMode(TextureWrapMode::Clamp);
-  }
+  if (!texture_) texture_ = NewTexture(kFirstHeight);
   if (shelfX_ + w + kPadding > kWidth) {
     shelfY_ += shelfHeight_ + kPadding;
     shelfX_ = 0;
@@ -162,9 +165,7 @@ bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
 
 void GlyphAtlas::Grow() {
   const int oldHeight = texture_->height();
-  auto grown = std::make_unique<Texture2D>(kWidth, oldHeight * 2);
-  grown->SetName(texture_->name());
-  grown->SetWrapMode(TextureWrapMode::Clamp);
+  std::unique_ptr<Texture2D> grown = NewTexture(oldHeight * 2);
   std::vector<Color> pixels = texture_->GetPixels();
   pixels.resize(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(oldHeight) * 2, Color::clear());
   grown->SetPixels(std::move(pixels));

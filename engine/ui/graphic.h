@@ -96,7 +96,6 @@ class Graphic : public Behaviour, public ITweenTarget {
   bool hitBlocks_ = false;        // raycast target and every group above blocks raycasts
   bool hitInteractable_ = true;   // every group above is interactable
   int depth_ = 0;                 // drawing index on its canvas
-  const Canvas* hitCanvas_ = nullptr;
   std::array<Vector2, 4> screenQuad_{};
 };
 

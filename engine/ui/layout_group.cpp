@@ -10,8 +10,6 @@
 namespace eng {
 namespace {
 
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 template <class Read>
 float Largest(const std::vector<const ILayoutElement*>& elements, float none, Read read) {
@@ -124,14 +122,14 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
   const float required =
       requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-  const float available = Axis(rectTransform()->rect().size(), axis);
+  const float available = rectTransform()->rect().size()[axis];
   const float surplus = available - required;
   return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
   Vector2 delta = child.sizeDelta();
-  SetAxis(delta, axis, size);
+  delta[axis] = size;
   if (!delta.ExactlyEquals(child.sizeDelta())) child.SetSizeDelta(delta);
   SetChildAlongAxis(child, axis, pos);
 }
@@ -141,14 +139,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
   const float edge = axis == 0 ? 0.0f : 1.0f;
   Vector2 anchorMin = child.anchorMin();
   Vector2 anchorMax = child.anchorMax();
-  SetAxis(anchorMin, axis, edge);
-  SetAxis(anchorMax, axis, edge);
+  anchorMin[axis] = edge;
+  anchorMax[axis] = edge;
   if (!anchorMin.ExactlyEquals(child.anchorMin())) child.SetAnchorMin(anchorMin);
   if (!anchorMax.ExactlyEquals(child.anchorMax())) child.SetAnchorMax(anchorMax);
-  const float size = Axis(child.sizeDelta(), axis);
+  const float size = child.sizeDelta()[axis];
   const Vector2 pivot = child.pivot();
   Vector2 position = child.anchoredPosition();
-  SetAxis(position, axis, axis == 0 ? pos + size * pivot.x : -(pos + size * (1.0f - pivot.y)));
+  position[axis] = axis == 0 ? pos + size * pivot.x : -(pos + size * (1.0f - pivot.y));
   if (!position.ExactlyEquals(child.anchoredPosition())) child.SetAnchoredPosition(position);
 }
 
@@ -156,7 +154,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const LayoutChild& child, in
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {
   if (!controlSize) {
-    min = Axis(child.rect->sizeDelta(), axis);
+    min = child.rect->sizeDelta()[axis];
     preferred = min;
     flexible = 0.0f;
   } else {
@@ -197,7 +195,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-  const float size = Axis(rectTransform()->rect().size(), axis);
+  const float size = rectTransform()->rect().size()[axis];
   const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
   const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   const float alignment = GetAlignmentOnAxis(axis);
@@ -212,7 +210,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
       if (controlSize) {
         SetChildAlongAxis(*child.rect, axis, start, required);
       } else {
-        const float offsetInCell = (required - Axis(child.rect->sizeDelta(), axis)) * alignment;
+        const float offsetInCell = (required - child.rect->sizeDelta()[axis]) * alignment;
         SetChildAlongAxis(*child.rect, axis, start + offsetInCell);
       }
     }
@@ -241,7 +239,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (controlSize) {
       SetChildAlongAxis(*child.rect, axis, pos, childSize);
     } else {
-      const float offsetInCell = (childSize - Axis(child.rect->sizeDelta(), axis)) * alignment;
+      const float offsetInCell = (childSize - child.rect->sizeDelta()[axis]) * alignment;
       SetChildAlongAxis(*child.rect, axis, pos + offsetInCell);
     }
     pos += childSize + spacing;

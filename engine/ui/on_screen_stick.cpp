@@ -1,7 +1,6 @@
 #include "engine/ui/on_screen_stick.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -13,8 +12,8 @@ void OnScreenStick::Start() { rest_ = Rect().anchoredPosition(); }
 RectTransform& OnScreenStick::Rect() const { return *gameObject()->GetComponent<RectTransform>(); }
 
 bool OnScreenStick::LocalPoint(const PointerEventData& eventData, Vector2& local) const {
-  Transform* parent = transform()->parent();
-  const RectTransform* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  const RectTransform* own = gameObject()->GetComponent<RectTransform>();
+  const RectTransform* parentRect = own ? own->parentRect() : nullptr;
   return parentRect && RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, eventData.position,
                                                                                 eventData.pressEventCamera(), local);
 }

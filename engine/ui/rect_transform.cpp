@@ -6,14 +6,6 @@
 #include "engine/ui/ui_system.h"
 
 namespace eng {
-namespace {
-
-bool SameRect(const Rect& a, const Rect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-}  // namespace
-
 RectTransform::~RectTransform() {
   if (UISystem* system = UISystem::Existing()) system->MarkStructureChanged();
 }
@@ -73,7 +65,7 @@ void RectTransform::ResolveIn(const Rect& parent) const {
     if (wanted.x != local.x || wanted.y != local.y) placed->SetLocalPosition(Vector3(wanted.x, wanted.y, local.z));
     written_ = wanted;
   }
-  if (!SameRect(next, rect_)) {
+  if (next != rect_) {
     rect_ = next;
     ++rectVersion_;
   }

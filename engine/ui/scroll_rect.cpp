@@ -8,7 +8,6 @@
 namespace eng {
 namespace {
 
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // The rectangle's corners as a box in `space` (null: world space).
 void BoxIn(const RectTransform& rect, const Transform* space, Vector2& min, Vector2& max) {
@@ -42,10 +41,10 @@ bool ScrollRect::ReadBounds(Bounds& bounds) const {
 float ScrollRect::NormalizedPosition(int axis) const {
   Bounds b;
   if (!ReadBounds(b)) return 0.0f;
-  const float viewSize = Axis(b.viewMax, axis) - Axis(b.viewMin, axis);
-  const float contentSize = Axis(b.contentMax, axis) - Axis(b.contentMin, axis);
-  const float viewMin = Axis(b.viewMin, axis);
-  const float contentMin = Axis(b.contentMin, axis);
+  const float viewSize = b.viewMax[axis] - b.viewMin[axis];
+  const float contentSize = b.contentMax[axis] - b.contentMin[axis];
+  const float viewMin = b.viewMin[axis];
+  const float contentMin = b.contentMin[axis];
   if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
   return (viewMin - contentMin) / (contentSize - viewSize);
 }
@@ -53,16 +52,12 @@ float ScrollRect::NormalizedPosition(int axis) const {
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
   Bounds b;
   if (!ReadBounds(b)) return;
-  const float hidden = (Axis(b.contentMax, axis) - Axis(b.contentMin, axis)) - (Axis(b.viewMax, axis) - Axis(b.viewMin, axis));
-  const float wantedMin = Axis(b.viewMin, axis) - value * hidden;
-  const float shift = wantedMin - Axis(b.contentMin, axis);
+  const float hidden = (b.contentMax[axis] - b.contentMin[axis]) - (b.viewMax[axis] - b.viewMin[axis]);
+  const float wantedMin = b.viewMin[axis] - value * hidden;
+  const float shift = wantedMin - b.contentMin[axis];
   RectTransform& moved = *content;
   Vector2 position = moved.anchoredPosition();
-  if (axis == 0) {
-    position.x += shift;
-  } else {
-    position.y += shift;
-  }
+  position[axis] += shift;
   moved.SetAnchoredPosition(position);
 }
 

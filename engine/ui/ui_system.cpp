@@ -36,8 +36,6 @@ WorldPlacement ToCanvas(const Transform& transform, const Transform* canvas) {
   return WorldPlacement{origin, up(Vector3(1, 0, 0)) - origin, up(Vector3(0, 1, 0)) - origin};
 }
 
-bool SameColor(const Color& a, const Color& b) { return a.ExactlyEquals(b); }
-
 }  // namespace
 
 UISystem& UISystem::Current() { return Engine::Current().Service<UISystem>(); }
@@ -190,9 +188,7 @@ void UISystem::RunPass(CanvasPass& pass) {
       case Step::Kind::PushGroup: {
         const CanvasGroup& group = *step.group;
         CanvasGroup::Effect effect = group.ignoreParentGroups ? CanvasGroup::Effect{} : groups.back();
-        effect.alpha *= group.alpha;
-        effect.interactable = effect.interactable && group.interactable;
-        effect.blocksRaycasts = effect.blocksRaycasts && group.blocksRaycasts;
+        group.ApplyTo(effect);
         groups.push_back(effect);
         break;
       }
@@ -219,7 +215,7 @@ void UISystem::DrawGraphic(CanvasPass& pass, Graphic& graphic, const RectTransfo
   World::Guarded([&] { changed = graphic.ContentChanged(rect.rect_); });
   if (changed || graphic.contentDirty_ || placement != graphic.builtPlacement_ ||
       rect.rectVersion() != graphic.builtRect_ || width != graphic.builtScreenWidth_ ||
-      height != graphic.builtScreenHeight_ || !SameColor(color, graphic.builtColor_)) {
+      height != graphic.builtScreenHeight_ || !color.ExactlyEquals(graphic.builtColor_)) {
     WorldPlacement toScreen = ToCanvas(*graphic.transform(), canvasTransform);
     toScreen.origin += Vector2(0.5f * static_cast<float>(width), 0.5f * static_cast<float>(height));
     const Rect local = rect.rect_;
@@ -239,7 +235,6 @@ void UISystem::DrawGraphic(CanvasPass& pass, Graphic& graphic, const RectTransfo
   graphic.laidOut_ = true;
   graphic.hitBlocks_ = graphic.raycastTarget && blocks;
   graphic.hitInteractable_ = interactable;
-  graphic.hitCanvas_ = pass.canvas;
   graphic.depth_ = static_cast<int>(pass.drawn.size());
   pass.drawn.push_back(&graphic);
   // Fully transparent graphics still take hits but draw nothing.
