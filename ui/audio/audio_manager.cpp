@@ -1,17 +1,15 @@
 #include "ui/audio/audio_manager.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "ClientArchive.pb.h"
 #include "core/event/event_manager.h"
 #include "data/archive/archive_manager.h"
+#include "engine/core/math/mathf.h"
 #include "ui/audio/audio_event.h"
 
 namespace AudioNs {
 namespace {
-
-float Clamp01(float value) { return value < 0.0f ? 0.0f : std::min(value, 1.0f); }
 
 // The live source at the enum value's index, or null.
 template <class E>
@@ -66,9 +64,9 @@ std::int32_t AudioManager::GetVolume(VolumeType type) const {
 
 void AudioManager::UpdateVolume() {
   if (!MasterMixer) return;
-  const float total = Clamp01(static_cast<float>(totalVolume) / 100.0f);
-  const float music = total * Clamp01(static_cast<float>(musicVolume) / 100.0f);
-  const float effect = total * Clamp01(static_cast<float>(effectVolume) / 100.0f);
+  const float total = eng::Mathf::Clamp01(static_cast<float>(totalVolume) / 100.0f);
+  const float music = total * eng::Mathf::Clamp01(static_cast<float>(musicVolume) / 100.0f);
+  const float effect = total * eng::Mathf::Clamp01(static_cast<float>(effectVolume) / 100.0f);
   MasterMixer->SetFloat("MusicDuck", (1.0f - music) * -80.0f);
   MasterMixer->SetFloat("EffectDuck", (1.0f - effect) * -80.0f);
   MasterMixer->SetFloat("MusicVolume", music == 0.0f ? -80.0f : 0.0f);

@@ -15,8 +15,7 @@ void LerpGridLayoutGroup::CacheTargetPositions() {
   targetPositions_.clear();
   children_.clear();
   for (eng::RectTransform* child : rectChildren()) {
-    const eng::Vector2 slot = GetPositionByIndex(static_cast<int>(targetPositions_.size()));
-    targetPositions_.emplace_back(slot.x, slot.y, 0.0f);
+    targetPositions_.push_back(GetPositionByIndex(static_cast<int>(targetPositions_.size())));
     children_.emplace_back(child);
   }
 }
@@ -27,7 +26,7 @@ void LerpGridLayoutGroup::DoLayout() {
     eng::RectTransform* child = children_[i].get();
     if (child == nullptr) continue;
     const eng::Vector2 current = child->anchoredPosition();
-    const eng::Vector2 target(targetPositions_[i].x, targetPositions_[i].y);
+    const eng::Vector2 target = targetPositions_[i];
     child->SetAnchoredPosition(current + (target - current) * t);
   }
 }
@@ -38,7 +37,6 @@ bool LerpGridLayoutGroup::IsChildLerpping(int childIndex) const {
   }
   const eng::RectTransform* child = children_[static_cast<std::size_t>(childIndex)].get();
   if (child == nullptr) return false;
-  const eng::Vector2 target(targetPositions_[static_cast<std::size_t>(childIndex)].x,
-                            targetPositions_[static_cast<std::size_t>(childIndex)].y);
-  return eng::Vector2::Distance(child->anchoredPosition(), target) > 30.0f;
+  return eng::Vector2::Distance(child->anchoredPosition(), targetPositions_[static_cast<std::size_t>(childIndex)]) >
+         30.0f;
 }

@@ -3,7 +3,7 @@
 // placed by the layout passes.
 #include <vector>
 
-#include "engine/core/math/vector3.h"
+#include "engine/core/math/vector2.h"
 #include "engine/core/object.h"
 #include "ui/grid/slot_grid_layout_group.h"
 
@@ -34,7 +34,8 @@ class LerpGridLayoutGroup : public SlotGridLayoutGroup {
   void SetLayoutVertical() override {}
 
  private:
-  std::vector<eng::Vector3> targetPositions_;
+  // The slot of each collected child, in anchored coordinates.
+  std::vector<eng::Vector2> targetPositions_;
   // The layout children the targets were taken for, held weakly so a destroyed one is passed over.
   std::vector<eng::Ref<eng::RectTransform>> children_;
 };

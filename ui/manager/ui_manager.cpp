@@ -20,13 +20,6 @@ namespace {
 using Sequence::SequenceManager;
 using Sequence::SequenceRunner;
 
-// A contract break when the type has no row (the table throws), or when the tables have not been loaded at all.
-const cfg::UIConfig& ConfigOf(UIType type) {
-  const cfg::Tables* tables = TablesModule::Tables();
-  if (!tables) throw std::logic_error("the config tables are not loaded");
-  return tables->UIConfigs().Get(type);
-}
-
 // The wait of every release that has nothing to wait for.
 bool AlwaysDone() { return true; }
 
@@ -43,6 +36,12 @@ void DestroyScreen(const UIManager::UIReference& reference) {
 }  // namespace
 
 eng::Camera* UIManager::UICamera() const { return UICanvas->UICamera(); }
+
+const cfg::UIConfig& UIManager::ConfigOf(UIType type) {
+  const cfg::Tables* tables = TablesModule::Tables();
+  if (!tables) throw std::logic_error("the config tables are not loaded");
+  return tables->UIConfigs().Get(type);
+}
 
 eng::RoutinePtr UIManager::Load() {
   canvasHandle = eng::AssetLoader::InstantiateAsync(std::string(uicanvasPath));

@@ -17,6 +17,7 @@
 #include "core/module/module.h"
 #include "core/sequence/sequence_runner.h"
 #include "core/update/i_updateable.h"
+#include "data/config/ui_configs.h"
 #include "data/config/ui_type.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -69,6 +70,10 @@ class UIManager : public Module<UIManager>, public IUpdateable {
   eng::Ref<UI::UICanvas> UICanvas;
 
   eng::Camera* UICamera() const;
+
+  // The type's row of the UI table. A contract break (std::logic_error) when the tables are not loaded, and when
+  // the type has no row (the table throws).
+  static const cfg::UIConfig& ConfigOf(UIType type);
 
   // Loads the screen under FreeParent; null when the type is loaded or loading already (nothing else happens).
   RunnerPtr LoadUI(UIType type);

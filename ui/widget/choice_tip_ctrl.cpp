@@ -1,8 +1,5 @@
 #include "ui/widget/choice_tip_ctrl.h"
 
-#include <stdexcept>
-
-#include "data/config/tables_module.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_loader.h"
 #include "engine/scene/instantiate.h"
@@ -21,9 +18,7 @@ bool ChoiceTipCtrl::MoveNext() {
 
 void ChoiceTipCtrl::LoadUI() {
   state = State::Active;
-  const cfg::Tables* tables = TablesModule::Tables();
-  if (!tables) throw std::logic_error("the config tables are not loaded");
-  const cfg::UIConfig& row = tables->UIConfigs().Get(UIType::ChoiceUI);
+  const cfg::UIConfig& row = UIManager::ConfigOf(UIType::ChoiceUI);
   parent_ = UIManager::Instance()->UICanvas->FreeParent();
   handle = eng::AssetLoader::LoadAssetAsync<eng::PrefabAsset>(row.Path);
   const std::weak_ptr<ChoiceTipCtrl*> self = self_;
