@@ -45,7 +45,7 @@ class Navigation : public testsupport::HeadlessTest {
   void MakeGrid(int rows, int columns) {
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
-        const std::string name = std::string("r").append(std::to_string(row)).append("c").append(std::to_string(column));
+        const std::string name = "r" + std::to_string(row) + "c" + std::to_string(column);
         MakeButton(name, canvas->rectTransform(), {50.0f + 100.0f * column, 450.0f - 150.0f * row});
       }
     }

@@ -127,7 +127,7 @@ TEST_F(FadeTest, FadeOutAtBlackWithNoOverlayChangesOnlyTheFadeType) {
 }
 
 TEST_F(FadeTest, SetStateStoresAndRaisesTheStateAndFadeEndGoesOnToNone) {
-  const std::string now = std::string("@").append(std::to_string(eng::Time::frameCount()));
+  const std::string now = "@" + std::to_string(eng::Time::frameCount());
   FadeController().SetState(FadeState::FadingIn);
   EXPECT_EQ(fadeState(), FadeState::FadingIn);
   FadeController().SetState(FadeState::FadeEnd);
