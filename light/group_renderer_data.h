@@ -11,7 +11,7 @@ namespace PolygonNs {
 
 struct GroupRendererData {
   std::vector<eng::Ref<eng::Material>> materials;
-  // Made on first use and kept for the manager's life.
+  // Made when the manager starts and kept for its life.
   std::unique_ptr<eng::Texture2D> texture;
   // The group's result has overflowed the texture once already (logged then).
   bool overflowLogged = false;

@@ -18,7 +18,11 @@ void PolygonManager::Init() {
                        entry.value0);
       continue;
     }
-    matsDic_[entry.value0].materials = entry.value1;
+    GroupRendererData& renderer = matsDic_[entry.value0];
+    renderer.materials = entry.value1;
+    // Made now rather than on the group's first write: clearing its 4 MB of texels takes over a millisecond, which
+    // belongs to the level's load and not to the frame where the group first changes in play.
+    if (!renderer.materials.empty()) MakeTexture(renderer, entry.value0);
   }
   AddInfluencer("base", std::make_shared<TemplateInfluencer>("base_changer",
                                                              TemplateInfluencer::InfluenceType::Difference));
@@ -257,19 +261,20 @@ void PolygonManager::FreshData() {
   }
 }
 
-void PolygonManager::WriteTexture(GroupRendererData& renderer, const GamePolygonGroup& group) {
-  if (!renderer.texture) {
-    renderer.texture = std::make_unique<eng::Texture2D>(kTextureSize, kTextureSize);
-    renderer.texture->SetName(group.Key);
-    renderer.texture->SetWrapMode(eng::TextureWrapMode::Clamp);
-    renderer.texture->SetFilterMode(eng::FilterMode::Point);
-    for (const eng::Ref<eng::Material>& material : renderer.materials) {
-      if (!material) continue;  // an unset or destroyed material has nothing to read the texture
-      material->SetTexture("_Polygons", renderer.texture.get());
-      material->SetInt("_TextureHeight", kTextureSize);
-      material->SetInt("_TextureWidth", kTextureSize);
-    }
+void PolygonManager::MakeTexture(GroupRendererData& renderer, const std::string& key) {
+  renderer.texture = std::make_unique<eng::Texture2D>(kTextureSize, kTextureSize);
+  renderer.texture->SetName(key);
+  renderer.texture->SetWrapMode(eng::TextureWrapMode::Clamp);
+  renderer.texture->SetFilterMode(eng::FilterMode::Point);
+  for (const eng::Ref<eng::Material>& material : renderer.materials) {
+    if (!material) continue;  // an unset or destroyed material has nothing to read the texture
+    material->SetTexture("_Polygons", renderer.texture.get());
+    material->SetInt("_TextureHeight", kTextureSize);
+    material->SetInt("_TextureWidth", kTextureSize);
   }
+}
+
+void PolygonManager::WriteTexture(GroupRendererData& renderer, const GamePolygonGroup& group) {
   const GroupTextureWrite written = ConvertToTexture(*renderer.texture, group);
   if (written.pathsLeftOut > 0 && !renderer.overflowLogged) {
     renderer.overflowLogged = true;

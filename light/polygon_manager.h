@@ -83,7 +83,7 @@ class PolygonManager : public SingletonMono<PolygonManager> {
 
   // Every group, in pass order (ascending priority, then creation order).
   const std::vector<GamePolygonGroup*>& groups() const { return groupList_; }
-  // The group's texture; null until it was first written.
+  // The group's texture, made when the manager starts for each group listed with materials; null for the others.
   const eng::Texture2D* GroupTexture(const std::string& key) const;
 
   PolygonPassStats& passStats() { return stats_; }
@@ -107,6 +107,7 @@ class PolygonManager : public SingletonMono<PolygonManager> {
   GamePolygonGroup& GroupFor(const std::string& key);
   void AddEntry(const std::string& key, PolygonOwnerHandle handle, IGamePolygonOwner& owner);
   void MarkDirty(const std::string& key, std::vector<const std::string*>& visited);
+  void MakeTexture(GroupRendererData& renderer, const std::string& key);
   void WriteTexture(GroupRendererData& renderer, const GamePolygonGroup& group);
 
   std::vector<GamePolygonGroup*> groupList_;

@@ -18,8 +18,9 @@ bool Holds(const b2AABB& outer, const b2AABB& inner) {
 }
 
 // Slab test of the segment against the box.
-bool SegmentMeets(const b2AABB& box, b2Vec2 from, b2Vec2 to) {
-  float enter = 0.0f, leave = 1.0f;
+bool SegmentMeets(const b2AABB& box, b2Vec2 from, b2Vec2 to, float& enter) {
+  enter = 0.0f;
+  float leave = 1.0f;
   const b2Vec2 d = to - from;
   for (int axis = 0; axis < 2; ++axis) {
     const float start = axis == 0 ? from.x : from.y;
@@ -111,12 +112,13 @@ void RayCandidates::Visit(int cell, b2Vec2 from, b2Vec2 to) {
     if (seen_[static_cast<std::size_t>(index)] == query_) continue;
     seen_[static_cast<std::size_t>(index)] = query_;
     const Candidate& candidate = candidates_[static_cast<std::size_t>(index)];
-    if (SegmentMeets(candidate.box, from, to)) out_.push_back(&candidate);
+    float enter = 0.0f;
+    if (SegmentMeets(candidate.box, from, to, enter)) crossings_.push_back({&candidate, enter});
   }
 }
 
-const std::vector<const RayCandidates::Candidate*>& RayCandidates::Along(b2Vec2 from, b2Vec2 to) {
-  out_.clear();
+const std::vector<RayCandidates::Crossing>& RayCandidates::Along(b2Vec2 from, b2Vec2 to) {
+  crossings_.clear();
   if (++query_ == 0) {  // wrapped: no stale mark may look current
     std::fill(seen_.begin(), seen_.end(), 0);
     query_ = 1;
@@ -161,7 +163,7 @@ const std::vector<const RayCandidates::Candidate*>& RayCandidates::Along(b2Vec2 
     if (x < 0 || x >= columns_ || y < 0 || y >= rows_) break;
     Visit(CellIndex(x, y), from, to);
   }
-  return out_;
+  return crossings_;
 }
 
 const std::vector<const RayCandidates::Candidate*>& RayCandidates::At(b2Vec2 point) {

@@ -40,8 +40,14 @@ class RayCandidates {
   // The fixture is about to go: the candidates go if they hold it, so none is left pointing at a destroyed fixture.
   void Forget(const b2Fixture& fixture);
 
-  // Each candidate whose box meets the segment, once; the segment must lie in the area.
-  const std::vector<const Candidate*>& Along(b2Vec2 from, b2Vec2 to);
+  // A candidate whose box the segment meets, and the fraction along the segment where it enters the box (a little
+  // before, never after, where it enters the fixture's own box).
+  struct Crossing {
+    const Candidate* candidate;
+    float enter;
+  };
+  // Each candidate whose box meets the segment, once, about in order along it; the segment must lie in the area.
+  const std::vector<Crossing>& Along(b2Vec2 from, b2Vec2 to);
   // Each candidate whose box holds the point.
   const std::vector<const Candidate*>& At(b2Vec2 point);
 
@@ -60,6 +66,7 @@ class RayCandidates {
   std::uint32_t query_ = 0;
   std::vector<b2Fixture*> found_;
   std::vector<const Candidate*> out_;
+  std::vector<Crossing> crossings_;
 };
 
 }  // namespace eng

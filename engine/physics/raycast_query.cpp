@@ -51,7 +51,10 @@ void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec
   input.p1 = from;
   input.p2 = to;
   input.maxFraction = 1.0f;
-  for (const RayCandidates::Candidate* candidate : candidates_.Along(from, to)) {
+  for (const RayCandidates::Crossing& crossing : candidates_.Along(from, to)) {
+    const RayCandidates::Candidate* candidate = crossing.candidate;
+    // Only each collider's nearest hit is kept: a fixture whose box the ray enters beyond it cannot replace it.
+    if (const Hit* known = HitOf(ColliderOf(candidate->fixture)); known && crossing.enter > known->fraction) continue;
     b2RayCastOutput output;
     if (!candidate->fixture->RayCast(&output, input, candidate->child)) continue;
     Collider2D* collider = nullptr;
@@ -80,6 +83,7 @@ void RaycastQuery::CastLong(const b2World& world, b2Vec2 from, b2Vec2 to) {
 int RaycastQuery::Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
                       float askedDistance, int layerMask, RaycastHit2D* results, int capacity) {
   hits_.clear();
+  verdicts_.clear();
   origin_ = origin;
   direction_ = direction;
   length_ = length;
@@ -114,12 +118,27 @@ int RaycastQuery::Run(const b2World& world, std::uint64_t revision, Vector2 orig
   return count;
 }
 
-bool RaycastQuery::Accepts(const b2Fixture* fixture, Collider2D*& collider) const {
+bool RaycastQuery::Accepts(const b2Fixture* fixture, Collider2D*& collider) {
   collider = ColliderOf(fixture);
-  if (!collider || !collider->isActiveAndEnabled()) return false;
-  const int layer = collider->gameObject()->layer();
-  if (layer < 0 || layer >= LayerMask::kLayerCount) return false;
-  return (static_cast<unsigned>(layerMask_) & (1u << layer)) != 0;
+  if (!collider) return false;
+  // Nothing changes a collider's state during one cast, and a ray often meets many fixtures of one collider.
+  for (const auto& [known, accepted] : verdicts_) {
+    if (known == collider) return accepted;
+  }
+  bool accepted = collider->isActiveAndEnabled();
+  if (accepted) {
+    const int layer = collider->gameObject()->layer();
+    accepted = layer >= 0 && layer < LayerMask::kLayerCount && (static_cast<unsigned>(layerMask_) & (1u << layer)) != 0;
+  }
+  verdicts_.emplace_back(collider, accepted);
+  return accepted;
+}
+
+const RaycastQuery::Hit* RaycastQuery::HitOf(const Collider2D* collider) const {
+  for (const Hit& hit : hits_) {
+    if (hit.collider == collider) return &hit;
+  }
+  return nullptr;
 }
 
 void RaycastQuery::Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point,

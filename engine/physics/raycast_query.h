@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/vector2.h"
@@ -51,12 +52,16 @@ class RaycastQuery {
   void CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to);
   void CastLong(const b2World& world, b2Vec2 from, b2Vec2 to);
 
-  bool Accepts(const b2Fixture* fixture, Collider2D*& collider) const;
+  // Whether the fixture's collider counts for this cast (active, on a layer of the mask); `collider` is set to it.
+  bool Accepts(const b2Fixture* fixture, Collider2D*& collider);
+  // The hit recorded for the collider in this cast, if any.
+  const Hit* HitOf(const Collider2D* collider) const;
   void Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point, Vector2 normal);
   // The fraction the cast can stop at: the capacity-th nearest collider's once there are that many, else 1.
   float Reach();
 
   std::vector<Hit> hits_;
+  std::vector<std::pair<const Collider2D*, bool>> verdicts_;  // per collider met in this cast: Accepts' answer
   std::vector<float> fractions_;
   std::vector<b2Fixture*> found_;
   RayCandidates candidates_;

@@ -174,7 +174,8 @@ class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 
 // Rebuilding layouts outside the pass.
 struct LayoutRebuilder {
-  // The nearest layout group on the rectangle's object or above it redoes its layout in the next pass.
+  // Every layout group on the rectangle's object and above it redoes its layout in the next pass: a child's new
+  // size can change the layout of each group that holds it.
   static void MarkLayoutForRebuild(RectTransform& rect);
   // The layout groups on the rectangle's object and below it redo their layout now, parents first.
   static void ForceRebuildLayoutImmediate(RectTransform& rect);

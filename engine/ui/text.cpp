@@ -10,12 +10,13 @@ namespace eng {
 bool Text::Refresh(float wrapWidth) {
   GlyphAtlas& atlas = UISystem::Current().glyphs();
   if (text == runText_ && fontSize == runSize_ && wrapWidth == runWrap_ && atlas.version() == runAtlas_) return false;
+  const std::uint64_t before = atlas.version();
   run_ = LayOutText(atlas, text, fontSize, wrapWidth);
   runText_ = text;
   runSize_ = fontSize;
   runWrap_ = wrapWidth;
-  // Laying out may have grown the atlas: the run holds the glyphs as they are now.
-  if (atlas.version() != runAtlas_ && runAtlas_ != 0) run_ = LayOutText(atlas, text, fontSize, wrapWidth);
+  // Laying out may have grown the atlas, moving the glyphs placed before it grew: the run holds them as they are now.
+  if (atlas.version() != before) run_ = LayOutText(atlas, text, fontSize, wrapWidth);
   runAtlas_ = atlas.version();
   ++layouts_;
   return true;

@@ -54,6 +54,20 @@ TEST_F(GroupTextures, AGroupWithMaterialsPublishesItsResult) {
   EXPECT_EQ(texture->applyCount(), 1u);
 }
 
+// The texture is made with the manager, so that a level's first change to the group in play does not pay for it.
+TEST_F(GroupTextures, AListedGroupHasItsTextureBeforeItsFirstChange) {
+  ManagerWith({{"light", MaterialList{&first}}});
+  const eng::Texture2D* texture = Manager().GroupTexture("light");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(first.GetTexture("_Polygons"), texture);
+  EXPECT_EQ(texture->applyCount(), 0u) << "nothing written yet";
+
+  AddOwner("light", kTriangle);
+  Pass();
+  EXPECT_EQ(Manager().GroupTexture("light"), texture);
+  EXPECT_EQ(texture->applyCount(), 1u);
+}
+
 TEST_F(GroupTextures, TheTextureIsRewrittenOncePerRecomputeAndMaterialsAreSetOnce) {
   ManagerWith({{"light", MaterialList{&first}}});
   OwnerComponent* owner = AddOwner("light", kTriangle);

@@ -108,6 +108,16 @@ class RaycastReference : public testsupport::HeadlessTest {
       }
       MakeObject("star" + std::to_string(i), {at(random), at(random)})->AddComponent<eng::PolygonCollider2D>()->SetPoints(star);
     }
+    // A ground in the way of most rays: one collider of many fixtures (large paths are cut into cells), so that a
+    // ray meets many fixtures of a collider and only its nearest hit counts.
+    std::vector<Vector2> comb{{-14.0f, -4.0f}};
+    for (int tooth = 0; tooth < 40; ++tooth) {
+      const float x = -14.0f + 0.7f * static_cast<float>(tooth);
+      comb.insert(comb.end(), {{x, -1.0f + 0.1f * static_cast<float>(tooth % 7)}, {x + 0.35f, -1.0f}, {x + 0.35f, -3.0f},
+                               {x + 0.7f, -3.0f}});
+    }
+    comb.emplace_back(14.0f, -4.0f);
+    MakeObject("comb", {0, 0})->AddComponent<eng::PolygonCollider2D>()->SetPoints(comb);
     eng::GameObject* tiles = MakeObject("tiles", {-12, -14});
     auto* map = tiles->AddComponent<eng::Tilemap>();
     for (int x = 0; x < 24; ++x) {

@@ -74,6 +74,27 @@ TEST_F(TextLabels, WrapsAtTheWidthAndReportsItsExtent) {
   for (const eng::DrawVertex& v : vertices) EXPECT_LE(v.position.x, 10.0f + 120.0f + 1.0f) << "inside the width";
 }
 
+// A label whose first layout fills the atlas: the atlas doubles its height part-way, which moves the glyphs
+// placed before that; every quad must still sample its glyph where the atlas now holds it.
+TEST_F(TextLabels, AFirstLayoutThatGrowsTheAtlasDrawsEveryGlyphFromWhereItNowLies) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const int size = 72;
+  eng::GlyphAtlas& atlas = eng::UISystem::Current().glyphs();
+  const std::uint64_t version = atlas.version();
+  MakeLabel(letters, size)->horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  RunFrames(1);
+  ASSERT_GT(atlas.version(), version) << "the label should have grown the atlas";
+  const auto& vertices = eng::UISystem::Current().drawList().vertices();
+  ASSERT_EQ(vertices.size(), 4 * letters.size());
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const eng::Rect& uv = atlas.Find(size, static_cast<char32_t>(letters[i]))->uv;
+    EXPECT_EQ(vertices[4 * i].uv.x, uv.xMin()) << letters[i];
+    EXPECT_EQ(vertices[4 * i].uv.y, uv.yMin()) << letters[i];
+    EXPECT_EQ(vertices[4 * i + 2].uv.x, uv.xMax()) << letters[i];
+    EXPECT_EQ(vertices[4 * i + 2].uv.y, uv.yMax()) << letters[i];
+  }
+}
+
 TEST_F(TextLabels, AMissingFontIsReportedOnceAndDrawsNothing) {
   eng::AssetPaths::SetRoot(dataFolder() / "nowhere");
   MakeLabel("Hello", 24);
