@@ -5,6 +5,15 @@
 // Run: bench_boot_bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 // The figure is the ratio of the boot's median to the empty program's; the one with a window shows how much of
 // the boot is SDL's own window and renderer.
+//
+// Measured 2027-01-04 (release, five runs of 5 repetitions on a shared machine): boot 13.9 to 15.8 ms (median 14.4),
+// empty program 3.4 to 3.6 ms, with the window 4.9 to 5.2 ms: 3.9 to 4.7 times (median 4.0), goal 3. Where one
+// boot's time goes (traced): 4.7 ms to main (3.3 for the empty program; SDL2_ttf's libraries are most of the rest),
+// 2.3 ms for the window (SDL's software renderer 1.4, the game controller subsystem 1.0), 0.7 ms for the engine and
+// the start scene, 1.0 ms for the 22 frames in which the modules load (not drawn again: each is the same empty
+// frame), 4.3 ms for the frame that brings the menu (its text and glyphs 1.7, SDL's software triangle fill of its
+// two full-width rectangles 2.2: filled as rectangles without blending they would take about 0.05), 1.1 ms for the
+// process to end.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -29,12 +29,17 @@ Window::Window(const std::string& title, int width, int height) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("SDL renderer could not be created: ") + SDL_GetError());
   backend_ = std::make_unique<SdlRenderBackend>(renderer_);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    redrawOnChange_ = std::make_unique<RedrawOnChangeBackend>(*backend_);
+  }
   Screen::SetSize(width, height);
   SdlInputBridge::Open();
 }
 
 Window::~Window() {
   SdlInputBridge::Close();
+  redrawOnChange_.reset();
   backend_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -49,11 +54,24 @@ bool Window::PumpEvents() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Screen::SetSize(event.window.data1, event.window.data2);
     }
+    // The window system dropped what was shown (or the surface was remade at a new size): draw the next frame.
+    if (event.type == SDL_WINDOWEVENT && redrawOnChange_ &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      redrawOnChange_->Invalidate();
+    }
     SdlInputBridge::Handle(event);
   }
   return open;
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+RenderBackend& Window::renderBackend() {
+  if (redrawOnChange_) return *redrawOnChange_;
+  return *backend_;
+}
+
+void Window::Present() {
+  if (redrawOnChange_ && !redrawOnChange_->TakeDrawn()) return;
+  SDL_RenderPresent(renderer_);
+}
 
 }  // namespace eng
