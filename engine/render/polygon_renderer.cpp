@@ -1,6 +1,9 @@
 #include "engine/render/polygon_renderer.h"
 
+#include <algorithm>
 #include <optional>
+
+#include "engine/render/separate_groups.h"
 
 namespace eng {
 
@@ -35,7 +38,43 @@ PathsD ToDouble(const path_cells::Paths& paths) {
   return out;
 }
 
+std::size_t GroupHash(const path_cells::Paths& group) {
+  std::size_t hash = group.size();
+  for (const auto& path : group) hash = hash * 1099511628211ull ^ path_cells::PathHash(path);
+  return hash;
+}
+
+bool SameGroup(const path_cells::Paths& a, const path_cells::Paths& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), path_cells::SameExactly);
+}
+
 }  // namespace
+
+void PolygonRenderer::Cut(const path_cells::Paths& paths, const path_cells::CellRange& range, Cells& earlier) {
+  path_cells::ForEachCell(paths, grid_, range, [&](int x, int y, const path_cells::Paths& part) {
+    const auto was = earlier.find({x, y});
+    std::vector<Piece> pieces;
+    for (path_cells::Paths& group : SeparateGroups(part)) {
+      Piece& piece = pieces.emplace_back();
+      piece.hash = GroupHash(group);
+      if (was != earlier.end()) {
+        const auto same = std::find_if(was->second.begin(), was->second.end(), [&](const Piece& old) {
+          return old.hash == piece.hash && SameGroup(old.paths, group);
+        });
+        if (same != was->second.end()) {
+          piece.triangles = std::move(same->triangles);
+          piece.paths = std::move(same->paths);
+          same->paths.clear();  // taken: it matches nothing else
+          continue;
+        }
+      }
+      piece.triangles = Triangulate(ToDouble(group), FillRule::NonZero);
+      piece.paths = std::move(group);
+      ++pieceTriangulationCount_;
+    }
+    if (!pieces.empty()) cells_[{x, y}] = std::move(pieces);
+  });
+}
 
 void PolygonRenderer::Retriangulate() {
   if (shape_ == PathShape::RayStrips) {
@@ -47,31 +86,34 @@ void PolygonRenderer::Retriangulate() {
     return;
   }
   path_cells::Paths current = ToFloat(paths_);
-  auto cut = [this](const path_cells::Paths& paths, const path_cells::CellRange& range) {
-    path_cells::ForEachCell(paths, grid_, range, [this](int x, int y, const path_cells::Paths& part) {
-      std::vector<Triangle> triangles = Triangulate(ToDouble(part), FillRule::NonZero);
-      if (!triangles.empty()) cells_[{x, y}] = std::move(triangles);
-    });
-  };
   const std::optional<path_cells::Box> changed = celled_ ? path_cells::ChangedBox(triangulated_, current) : std::nullopt;
   if (celled_ && changed) {
     const path_cells::CellRange range = grid_.CellsOver(*changed);
-    std::erase_if(cells_, [&range](const auto& cell) { return range.Contains(cell.first.first, cell.first.second); });
-    cut(current, range);
+    Cells earlier;
+    for (auto cell = cells_.begin(); cell != cells_.end();) {
+      const auto next = std::next(cell);
+      if (range.Contains(cell->first.first, cell->first.second)) earlier.insert(cells_.extract(cell));
+      cell = next;
+    }
+    Cut(current, range, earlier);
   } else if (!celled_ || changed) {
     const path_cells::Layout layout = path_cells::LayoutFor(current);
     cells_.clear();
     celled_ = layout.celled;
     grid_ = layout.grid;
     if (celled_) {
-      cut(current, grid_.CellsOver(*layout.bounds));
+      Cells none;
+      Cut(current, grid_.CellsOver(*layout.bounds), none);
     } else {
-      cells_[{0, 0}] = Triangulate(paths_, FillRule::NonZero);
+      cells_[{0, 0}].push_back(Piece{0, {}, Triangulate(paths_, FillRule::NonZero)});
+      ++pieceTriangulationCount_;
     }
   }
   triangulated_ = std::move(current);
   triangles_.clear();
-  for (const auto& [key, triangles] : cells_) triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
+  for (const auto& [key, pieces] : cells_) {
+    for (const Piece& piece : pieces) triangles_.insert(triangles_.end(), piece.triangles.begin(), piece.triangles.end());
+  }
 }
 
 const std::vector<Triangle>& PolygonRenderer::triangles() {

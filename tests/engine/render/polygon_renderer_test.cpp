@@ -139,6 +139,34 @@ TEST_F(PolygonRendererTest, ALargeSetChangedInPlacesCoversWhatAFreshOneCovers) {
   EXPECT_EQ(renderer->triangulationCount(), 5u);
 }
 
+// A change redoes only the separate groups of paths it changed, in the cells it reaches; the rest keep their
+// triangles, and the whole still covers what a fresh triangulation covers.
+TEST_F(PolygonRendererTest, AChangeRetriangulatesOnlyTheGroupsItChanged) {
+  // Two small squares above the ground, in one cell of the grid (4 units from the set's lower left, 0, 0).
+  const auto scene = [](double firstX) {
+    eng::PathsD paths = Ground(-10);
+    paths.push_back({{firstX, 9}, {firstX + 0.5, 9}, {firstX + 0.5, 9.5}, {firstX, 9.5}});
+    paths.push_back({{10.5, 9}, {11, 9}, {11, 9.5}, {10.5, 9.5}});
+    return paths;
+  };
+  renderer->SetPaths(scene(9.0));
+  renderer->triangles();
+  const std::uint64_t before = renderer->pieceTriangulationCount();
+  renderer->SetPaths(scene(9.2));
+  const std::vector<eng::Triangle>& patched = renderer->triangles();
+  EXPECT_EQ(renderer->pieceTriangulationCount(), before + 1) << "the moved square alone, not its neighbour";
+
+  const std::vector<eng::Triangle> whole = eng::Triangulate(scene(9.2));
+  for (float x = 0.13f; x < 60.0f; x += 0.37f) {
+    for (float y = 0.05f; y < 10.0f; y += 0.1f) {
+      ASSERT_EQ(Inside(patched, {x, y}), Inside(whole, {x, y})) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(Inside(patched, {9.65f, 9.25f}));
+  EXPECT_FALSE(Inside(patched, {9.1f, 9.25f})) << "where the square was";
+  EXPECT_TRUE(Inside(patched, {10.75f, 9.25f})) << "the neighbour, kept";
+}
+
 // A strip of three rays fanning up from the origin: starts 1 unit out, ends 3 units out.
 TEST_F(PolygonRendererTest, RayStripsAreDrawnAsStripsAndTheGeneralPathsAfterThemAsBefore) {
   const eng::PathsD strip{{{1, 0}, {0.7071, 0.7071}, {0, 1}, {0, 3}, {2.1213, 2.1213}, {3, 0}}};
