@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/render/changed_paths.h"
 #include "engine/render/separate_groups.h"
 
 namespace eng {
@@ -86,7 +87,7 @@ void PolygonRenderer::Retriangulate() {
     return;
   }
   path_cells::Paths current = ToFloat(paths_);
-  const std::optional<path_cells::Box> changed = celled_ ? path_cells::ChangedBox(triangulated_, current) : std::nullopt;
+  const std::optional<path_cells::Box> changed = celled_ ? ChangedBoxInOrder(triangulated_, current) : std::nullopt;
   if (celled_ && changed) {
     const path_cells::CellRange range = grid_.CellsOver(*changed);
     Cells earlier;
