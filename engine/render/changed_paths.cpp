@@ -10,21 +10,37 @@ namespace {
 constexpr std::size_t kLookAhead = 8;
 
 // The index in [from, from + kLookAhead) of `paths` holding exactly `path`, or `paths.size()`.
-std::size_t FindAhead(const path_cells::Paths& paths, std::size_t from, const std::vector<Vector2>& path) {
+std::size_t FindAhead(const PathsD& paths, std::size_t from, const PathD& path) {
   const std::size_t end = std::min(paths.size(), from + kLookAhead);
   for (std::size_t k = from; k < end; ++k) {
-    if (path_cells::SameExactly(paths[k], path)) return k;
+    if (paths[k] == path) return k;
   }
   return paths.size();
 }
 
+void AppendInFloat(path_cells::Paths& out, PathsD::const_iterator first, PathsD::const_iterator last) {
+  for (; first != last; ++first) {
+    std::vector<Vector2>& points = out.emplace_back();
+    points.reserve(first->size());
+    for (const PointD& p : *first) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+  }
+}
+
 }  // namespace
 
-std::optional<path_cells::Box> ChangedBoxInOrder(const path_cells::Paths& before, const path_cells::Paths& after) {
+path_cells::Paths ToFloatPaths(const PathsD& paths) {
+  path_cells::Paths out;
+  out.reserve(paths.size());
+  AppendInFloat(out, paths.begin(), paths.end());
+  return out;
+}
+
+std::optional<path_cells::Box> ChangedBoxInOrder(const PathsD& before, const PathsD& after) {
   path_cells::Paths beforeLeft, afterLeft;
   std::size_t i = 0, j = 0;
+  const auto at = [](const PathsD& paths, std::size_t k) { return paths.begin() + static_cast<std::ptrdiff_t>(k); };
   while (i < before.size() && j < after.size()) {
-    if (path_cells::SameExactly(before[i], after[j])) {
+    if (before[i] == after[j]) {
       ++i;
       ++j;
       continue;
@@ -33,20 +49,20 @@ std::optional<path_cells::Box> ChangedBoxInOrder(const path_cells::Paths& before
     const std::size_t added = FindAhead(after, j + 1, before[i]);
     const std::size_t removed = FindAhead(before, i + 1, after[j]);
     if (added < after.size() && (removed == before.size() || added - j <= removed - i)) {
-      afterLeft.insert(afterLeft.end(), after.begin() + static_cast<std::ptrdiff_t>(j),
-                       after.begin() + static_cast<std::ptrdiff_t>(added));
+      AppendInFloat(afterLeft, at(after, j), at(after, added));
       j = added;
     } else if (removed < before.size()) {
-      beforeLeft.insert(beforeLeft.end(), before.begin() + static_cast<std::ptrdiff_t>(i),
-                        before.begin() + static_cast<std::ptrdiff_t>(removed));
+      AppendInFloat(beforeLeft, at(before, i), at(before, removed));
       i = removed;
     } else {
-      beforeLeft.push_back(before[i++]);
-      afterLeft.push_back(after[j++]);
+      AppendInFloat(beforeLeft, at(before, i), at(before, i + 1));
+      AppendInFloat(afterLeft, at(after, j), at(after, j + 1));
+      ++i;
+      ++j;
     }
   }
-  beforeLeft.insert(beforeLeft.end(), before.begin() + static_cast<std::ptrdiff_t>(i), before.end());
-  afterLeft.insert(afterLeft.end(), after.begin() + static_cast<std::ptrdiff_t>(j), after.end());
+  AppendInFloat(beforeLeft, at(before, i), before.end());
+  AppendInFloat(afterLeft, at(after, j), after.end());
   return path_cells::ChangedBox(beforeLeft, afterLeft);
 }
 

@@ -17,15 +17,31 @@ void PolygonRenderer::SetPaths(const PathsD& paths, PathShape shape) {
 
 namespace {
 
-path_cells::Paths ToFloat(const PathsD& paths) {
-  path_cells::Paths out;
-  out.reserve(paths.size());
+// The paths that may reach the cells of `range`, in float: those whose box meets the range's outline, as
+// ForEachCell tells them apart (rounding to float keeps the order of coordinates, so a box in double rounds to the
+// box in float). Converting only these spares a pass over every point of a large set on each change.
+path_cells::Paths NearInFloat(const PathsD& paths, const path_cells::Grid& grid, const path_cells::CellRange& range) {
+  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
+  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  path_cells::Paths near;
   for (const PathD& path : paths) {
-    std::vector<Vector2>& points = out.emplace_back();
+    if (path.empty()) continue;
+    double minX = path.front().x, maxX = minX, minY = path.front().y, maxY = minY;
+    for (const PointD& p : path) {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    if (static_cast<float>(maxX) < left || static_cast<float>(minX) > right || static_cast<float>(maxY) < bottom ||
+        static_cast<float>(minY) > top) {
+      continue;
+    }
+    std::vector<Vector2>& points = near.emplace_back();
     points.reserve(path.size());
     for (const PointD& p : path) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
   }
-  return out;
+  return near;
 }
 
 PathsD ToDouble(const path_cells::Paths& paths) {
@@ -86,9 +102,12 @@ void PolygonRenderer::Retriangulate() {
     triangles_ = TriangulateRayStrips(paths_);
     return;
   }
-  path_cells::Paths current = ToFloat(paths_);
-  const std::optional<path_cells::Box> changed = celled_ ? ChangedBoxInOrder(triangulated_, current) : std::nullopt;
-  if (celled_ && changed) {
+  const std::optional<path_cells::Box> changed = celled_ ? ChangedBoxInOrder(triangulated_, paths_) : std::nullopt;
+  if (celled_ && !changed) {
+    triangulated_ = paths_;  // the same edges in float: every cell stands
+    return;
+  }
+  if (celled_) {
     const path_cells::CellRange range = grid_.CellsOver(*changed);
     Cells earlier;
     for (auto cell = cells_.begin(); cell != cells_.end();) {
@@ -96,8 +115,9 @@ void PolygonRenderer::Retriangulate() {
       if (range.Contains(cell->first.first, cell->first.second)) earlier.insert(cells_.extract(cell));
       cell = next;
     }
-    Cut(current, range, earlier);
-  } else if (!celled_ || changed) {
+    Cut(NearInFloat(paths_, grid_, range), range, earlier);
+  } else {
+    const path_cells::Paths current = ToFloatPaths(paths_);
     const path_cells::Layout layout = path_cells::LayoutFor(current);
     cells_.clear();
     celled_ = layout.celled;
@@ -110,7 +130,7 @@ void PolygonRenderer::Retriangulate() {
       ++pieceTriangulationCount_;
     }
   }
-  triangulated_ = std::move(current);
+  triangulated_ = paths_;
   triangles_.clear();
   for (const auto& [key, pieces] : cells_) {
     for (const Piece& piece : pieces) triangles_.insert(triangles_.end(), piece.triangles.begin(), piece.triangles.end());

@@ -66,8 +66,8 @@ class PolygonRenderer : public Renderer {
   PathsD paths_;
   PathShape shape_ = PathShape::General;
   std::vector<Triangle> triangles_;
-  // The paths last triangulated, in float, and their triangles per cell; a small set is one cell.
-  path_cells::Paths triangulated_;
+  // The paths last triangulated, and their triangles per cell; a small set is one cell.
+  PathsD triangulated_;
   bool celled_ = false;
   path_cells::Grid grid_;
   Cells cells_;

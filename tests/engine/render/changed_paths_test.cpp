@@ -1,4 +1,5 @@
-// The changed box of a path set found by walking it in order must be the very box the whole sets' comparison gives.
+// The changed box of a path set found by walking it in order must be the very box the whole sets' comparison in
+// float gives.
 #include "engine/render/changed_paths.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +10,19 @@
 
 namespace {
 
-using eng::Vector2;
-using eng::path_cells::Paths;
+using Paths = eng::PathsD;
 
-std::vector<Vector2> RandomPath(std::mt19937& random) {
-  std::uniform_real_distribution<float> at(-20.0f, 20.0f);
+eng::PathD RandomPath(std::mt19937& random) {
+  std::uniform_real_distribution<double> at(-20.0, 20.0);
   std::uniform_int_distribution<int> points(3, 7);
-  std::vector<Vector2> path;
+  eng::PathD path;
   const int count = points(random);
-  for (int k = 0; k < count; ++k) path.emplace_back(at(random), at(random));
+  for (int k = 0; k < count; ++k) path.push_back({at(random), at(random)});
   return path;
 }
 
-// One kind of edit between two frames of a set.
-enum class Edit { Change, Insert, Remove, Split, Swap, Duplicate, Reverse };
+// One kind of edit between two frames of a set. Nudge moves a point by less than float can tell apart.
+enum class Edit { Change, Insert, Remove, Split, Swap, Duplicate, Reverse, Nudge };
 
 Paths Edited(Paths paths, Edit edit, std::mt19937& random) {
   if (paths.empty()) return paths;
@@ -37,12 +37,13 @@ Paths Edited(Paths paths, Edit edit, std::mt19937& random) {
     case Edit::Swap: std::swap(paths[i], paths[where(random)]); break;
     case Edit::Duplicate: paths.insert(at, paths[where(random)]); break;
     case Edit::Reverse: std::reverse(paths.begin(), paths.end()); break;
+    case Edit::Nudge: paths[i][0].y += 1e-12; break;
   }
   return paths;
 }
 
 void ExpectSameBox(const Paths& before, const Paths& after, const std::string& what) {
-  const auto whole = eng::path_cells::ChangedBox(before, after);
+  const auto whole = eng::path_cells::ChangedBox(eng::ToFloatPaths(before), eng::ToFloatPaths(after));
   const auto walked = eng::ChangedBoxInOrder(before, after);
   ASSERT_EQ(walked.has_value(), whole.has_value()) << what;
   if (!whole) return;
@@ -54,7 +55,7 @@ void ExpectSameBox(const Paths& before, const Paths& after, const std::string& w
 
 TEST(ChangedBoxInOrder, GivesTheWholeComparisonsBoxAfterAnyMixOfEdits) {
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> edits(0, 4), kind(0, 6), size(0, 40);
+  std::uniform_int_distribution<int> edits(0, 4), kind(0, 7), size(0, 40);
   for (int round = 0; round < 400; ++round) {
     Paths before;
     const int count = size(random);
