@@ -193,7 +193,7 @@ class LitScene {
   double retriangulatedShare() const { return static_cast<double>(retriangulated_) / static_cast<double>(frame_); }
   // What building the draw list does first for each group view whose paths changed.
   void TriangulateViews() {
-    for (eng::PolygonRenderer* view : views_) benchmark::DoNotOptimize(view->triangles().data());
+    for (eng::PolygonRenderer* view : views_) view->UpdateTriangles();
   }
 
  private:

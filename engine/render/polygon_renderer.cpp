@@ -100,6 +100,8 @@ void PolygonRenderer::Retriangulate() {
     cells_.clear();
     triangulated_.clear();
     triangles_ = TriangulateRayStrips(paths_);
+    triangleCount_ = triangles_.size();
+    joinStale_ = false;
     return;
   }
   const std::optional<path_cells::Box> changed = celled_ ? ChangedBoxInOrder(triangulated_, paths_) : std::nullopt;
@@ -131,32 +133,57 @@ void PolygonRenderer::Retriangulate() {
     }
   }
   triangulated_ = paths_;
-  triangles_.clear();
+  triangleCount_ = 0;
   for (const auto& [key, pieces] : cells_) {
-    for (const Piece& piece : pieces) triangles_.insert(triangles_.end(), piece.triangles.begin(), piece.triangles.end());
+    for (const Piece& piece : pieces) triangleCount_ += piece.triangles.size();
+  }
+  joinStale_ = true;
+}
+
+template <class Use>
+void PolygonRenderer::ForEachRun(Use use) const {
+  if (shape_ == PathShape::RayStrips) {
+    use(triangles_);
+    return;
+  }
+  for (const auto& [key, pieces] : cells_) {
+    for (const Piece& piece : pieces) use(piece.triangles);
   }
 }
 
+void PolygonRenderer::UpdateTriangles() {
+  if (!trianglesStale_) return;
+  Retriangulate();
+  trianglesStale_ = false;
+  ++triangulationCount_;
+}
+
 const std::vector<Triangle>& PolygonRenderer::triangles() {
-  if (trianglesStale_) {
-    Retriangulate();
-    trianglesStale_ = false;
-    ++triangulationCount_;
+  UpdateTriangles();
+  if (joinStale_) {
+    // Drawing reads the pieces where they are; only callers that want one list pay for putting it together.
+    std::vector<Triangle> all;
+    all.reserve(triangleCount_);
+    ForEachRun([&all](const std::vector<Triangle>& run) { all.insert(all.end(), run.begin(), run.end()); });
+    triangles_ = std::move(all);
+    joinStale_ = false;
   }
   return triangles_;
 }
 
 void PolygonRenderer::AddTo(DrawList& list) {
-  const std::vector<Triangle>& pieces = triangles();
-  if (pieces.empty()) return;
+  UpdateTriangles();
+  if (triangleCount_ == 0) return;
   const Color tint = color * materialColor();
   list.Begin(sortKey(), blendMode());
-  for (const Triangle& t : pieces) {
-    const std::uint32_t a = list.AddVertex(DrawVertex{t.a, tint, Vector2(0, 0)});
-    const std::uint32_t b = list.AddVertex(DrawVertex{t.b, tint, Vector2(0, 0)});
-    const std::uint32_t c = list.AddVertex(DrawVertex{t.c, tint, Vector2(0, 0)});
-    list.AddTriangle(a, b, c);
-  }
+  ForEachRun([&list, &tint](const std::vector<Triangle>& run) {
+    for (const Triangle& t : run) {
+      const std::uint32_t a = list.AddVertex(DrawVertex{t.a, tint, Vector2(0, 0)});
+      const std::uint32_t b = list.AddVertex(DrawVertex{t.b, tint, Vector2(0, 0)});
+      const std::uint32_t c = list.AddVertex(DrawVertex{t.c, tint, Vector2(0, 0)});
+      list.AddTriangle(a, b, c);
+    }
+  });
 }
 
 }  // namespace eng

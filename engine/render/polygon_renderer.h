@@ -38,7 +38,9 @@ class PolygonRenderer : public Renderer {
   void SetPaths(const PathsD& paths, PathShape shape = PathShape::General);
   const PathsD& paths() const { return paths_; }
   PathShape pathShape() const { return shape_; }
-  // Triangulates first when the paths changed since the last time.
+  // Triangulates what changed in the paths since the last time, as drawing does first.
+  void UpdateTriangles();
+  // Every triangle, in the order drawn; triangulates first when the paths changed.
   const std::vector<Triangle>& triangles();
   // How many times the paths were triangulated.
   std::uint64_t triangulationCount() const { return triangulationCount_; }
@@ -59,13 +61,19 @@ class PolygonRenderer : public Renderer {
   using Cells = std::map<CellKey, std::vector<Piece>>;
 
   void Retriangulate();
+  // Calls `use` with each run of triangles in the order drawn: the ray strips' or each piece's.
+  template <class Use>
+  void ForEachRun(Use use) const;
   // Triangulates the cells of `range` that the paths reach, taking each group's triangles from `earlier` (the
   // cells as they were) where the group is exactly as it was.
   void Cut(const path_cells::Paths& paths, const path_cells::CellRange& range, Cells& earlier);
 
   PathsD paths_;
   PathShape shape_ = PathShape::General;
+  // The ray strips' triangles; for general paths, the pieces' put together when asked for.
   std::vector<Triangle> triangles_;
+  bool joinStale_ = false;
+  std::size_t triangleCount_ = 0;
   // The paths last triangulated, and their triangles per cell; a small set is one cell.
   PathsD triangulated_;
   bool celled_ = false;
