@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 // How far ahead the walk looks for the path it stands on in the other set: a change seldom adds or drops more than
-// a few paths at one place, and what is not matched here is still matched, wherever it went, by ChangedBox.
+// a few paths at one place. A path moved further is not lost, only counted as changed where it was and where it is.
 constexpr std::size_t kLookAhead = 8;
 
 // The index in [from, from + kLookAhead) of `paths` holding exactly `path`, or `paths.size()`.
@@ -35,12 +35,21 @@ path_cells::Paths ToFloatPaths(const PathsD& paths) {
   return out;
 }
 
-std::optional<path_cells::Box> ChangedBoxInOrder(const PathsD& before, const PathsD& after) {
+std::vector<path_cells::Box> ChangedBoxesInOrder(const PathsD& before, const PathsD& after) {
+  std::vector<path_cells::Box> boxes;
   path_cells::Paths beforeLeft, afterLeft;
+  // Closes the stretch gathered so far.
+  const auto close = [&] {
+    if (beforeLeft.empty() && afterLeft.empty()) return;
+    if (const auto box = path_cells::ChangedBox(beforeLeft, afterLeft)) boxes.push_back(*box);
+    beforeLeft.clear();
+    afterLeft.clear();
+  };
   std::size_t i = 0, j = 0;
   const auto at = [](const PathsD& paths, std::size_t k) { return paths.begin() + static_cast<std::ptrdiff_t>(k); };
   while (i < before.size() && j < after.size()) {
     if (before[i] == after[j]) {
+      close();
       ++i;
       ++j;
       continue;
@@ -63,7 +72,8 @@ std::optional<path_cells::Box> ChangedBoxInOrder(const PathsD& before, const Pat
   }
   AppendInFloat(beforeLeft, at(before, i), before.end());
   AppendInFloat(afterLeft, at(after, j), after.end());
-  return path_cells::ChangedBox(beforeLeft, afterLeft);
+  close();
+  return boxes;
 }
 
 }  // namespace eng

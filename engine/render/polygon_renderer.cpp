@@ -17,15 +17,16 @@ void PolygonRenderer::SetPaths(const PathsD& paths, PathShape shape) {
 
 namespace {
 
-// The paths that may reach the cells of `range`, in float: those whose box meets the range's outline, as
-// ForEachCell tells them apart (rounding to float keeps the order of coordinates, so a box in double rounds to the
-// box in float). Converting only these spares a pass over every point of a large set on each change.
-path_cells::Paths NearInFloat(const PathsD& paths, const path_cells::Grid& grid, const path_cells::CellRange& range) {
-  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
-  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
-  path_cells::Paths near;
+// Each path's box in float, or nothing for an empty path (rounding to float keeps the order of coordinates, so the
+// box in double rounds to the box in float).
+std::vector<std::optional<path_cells::Box>> BoxesInFloat(const PathsD& paths) {
+  std::vector<std::optional<path_cells::Box>> boxes;
+  boxes.reserve(paths.size());
   for (const PathD& path : paths) {
-    if (path.empty()) continue;
+    if (path.empty()) {
+      boxes.emplace_back();
+      continue;
+    }
     double minX = path.front().x, maxX = minX, minY = path.front().y, maxY = minY;
     for (const PointD& p : path) {
       minX = std::min(minX, p.x);
@@ -33,15 +34,50 @@ path_cells::Paths NearInFloat(const PathsD& paths, const path_cells::Grid& grid,
       minY = std::min(minY, p.y);
       maxY = std::max(maxY, p.y);
     }
-    if (static_cast<float>(maxX) < left || static_cast<float>(minX) > right || static_cast<float>(maxY) < bottom ||
-        static_cast<float>(minY) > top) {
-      continue;
-    }
+    boxes.push_back(path_cells::Box{static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
+                                    static_cast<float>(maxY)});
+  }
+  return boxes;
+}
+
+// The paths that may reach the cells of `range`, in float: those whose box meets the range's outline, as
+// ForEachCell tells them apart. Converting only these spares a pass over every point of a large set on each change.
+path_cells::Paths NearInFloat(const PathsD& paths, const std::vector<std::optional<path_cells::Box>>& boxes,
+                              const path_cells::Grid& grid, const path_cells::CellRange& range) {
+  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
+  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  path_cells::Paths near;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::optional<path_cells::Box>& box = boxes[i];
+    if (!box || box->maxX < left || box->minX > right || box->maxY < bottom || box->minY > top) continue;
     std::vector<Vector2>& points = near.emplace_back();
-    points.reserve(path.size());
-    for (const PointD& p : path) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    points.reserve(paths[i].size());
+    for (const PointD& p : paths[i]) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
   }
   return near;
+}
+
+// The cells over the boxes, as ranges that share no cell: ranges that overlap are merged into the range around both.
+std::vector<path_cells::CellRange> RangesOver(const std::vector<path_cells::Box>& boxes, const path_cells::Grid& grid) {
+  const auto overlap = [](const path_cells::CellRange& a, const path_cells::CellRange& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+  };
+  std::vector<path_cells::CellRange> ranges;
+  for (const path_cells::Box& box : boxes) {
+    path_cells::CellRange range = grid.CellsOver(box);
+    for (auto other = ranges.begin(); other != ranges.end();) {
+      if (!overlap(*other, range)) {
+        ++other;
+        continue;
+      }
+      range = {std::min(range.minX, other->minX), std::min(range.minY, other->minY), std::max(range.maxX, other->maxX),
+               std::max(range.maxY, other->maxY)};
+      ranges.erase(other);
+      other = ranges.begin();  // the grown range may now meet one passed over
+    }
+    ranges.push_back(range);
+  }
+  return ranges;
 }
 
 PathsD ToDouble(const path_cells::Paths& paths) {
@@ -104,20 +140,23 @@ void PolygonRenderer::Retriangulate() {
     joinStale_ = false;
     return;
   }
-  const std::optional<path_cells::Box> changed = celled_ ? ChangedBoxInOrder(triangulated_, paths_) : std::nullopt;
-  if (celled_ && !changed) {
+  const std::vector<path_cells::Box> changes =
+      celled_ ? ChangedBoxesInOrder(triangulated_, paths_) : std::vector<path_cells::Box>();
+  if (celled_ && changes.empty()) {
     triangulated_ = paths_;  // the same edges in float: every cell stands
     return;
   }
   if (celled_) {
-    const path_cells::CellRange range = grid_.CellsOver(*changed);
-    Cells earlier;
-    for (auto cell = cells_.begin(); cell != cells_.end();) {
-      const auto next = std::next(cell);
-      if (range.Contains(cell->first.first, cell->first.second)) earlier.insert(cells_.extract(cell));
-      cell = next;
+    const std::vector<std::optional<path_cells::Box>> boxes = BoxesInFloat(paths_);
+    for (const path_cells::CellRange& range : RangesOver(changes, grid_)) {
+      Cells earlier;
+      for (auto cell = cells_.begin(); cell != cells_.end();) {
+        const auto next = std::next(cell);
+        if (range.Contains(cell->first.first, cell->first.second)) earlier.insert(cells_.extract(cell));
+        cell = next;
+      }
+      Cut(NearInFloat(paths_, boxes, grid_, range), range, earlier);
     }
-    Cut(NearInFloat(paths_, grid_, range), range, earlier);
   } else {
     const path_cells::Paths current = ToFloatPaths(paths_);
     const path_cells::Layout layout = path_cells::LayoutFor(current);

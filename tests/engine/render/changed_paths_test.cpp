@@ -1,12 +1,15 @@
-// The changed box of a path set found by walking it in order must be the very box the whole sets' comparison in
-// float gives.
+// Where a path set changed, found by walking it in order: every point drawn differently must lie in a box.
 #include "engine/render/changed_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/geometry/point_in_paths.h"
 
 namespace {
 
@@ -42,24 +45,79 @@ Paths Edited(Paths paths, Edit edit, std::mt19937& random) {
   return paths;
 }
 
-void ExpectSameBox(const Paths& before, const Paths& after, const std::string& what) {
-  const auto whole = eng::path_cells::ChangedBox(eng::ToFloatPaths(before), eng::ToFloatPaths(after));
-  const auto walked = eng::ChangedBoxInOrder(before, after);
-  ASSERT_EQ(walked.has_value(), whole.has_value()) << what;
-  if (!whole) return;
-  EXPECT_EQ(walked->minX, whole->minX) << what;
-  EXPECT_EQ(walked->minY, whole->minY) << what;
-  EXPECT_EQ(walked->maxX, whole->maxX) << what;
-  EXPECT_EQ(walked->maxY, whole->maxY) << what;
+struct Bounds {
+  float minX, minY, maxX, maxY;
+};
+
+std::optional<Bounds> Around(const std::vector<eng::path_cells::Box>& boxes) {
+  std::optional<Bounds> around;
+  for (const auto& b : boxes) {
+    if (!around) around = Bounds{b.minX, b.minY, b.maxX, b.maxY};
+    around->minX = std::min(around->minX, b.minX);
+    around->minY = std::min(around->minY, b.minY);
+    around->maxX = std::max(around->maxX, b.maxX);
+    around->maxY = std::max(around->maxY, b.maxY);
+  }
+  return around;
 }
 
-TEST(ChangedBoxInOrder, GivesTheWholeComparisonsBoxAfterAnyMixOfEdits) {
+// Every point drawn differently lies in one of the boxes, and the boxes reach no further than the paths that
+// differ; with `exact`, they reach just as far as the whole sets' comparison says.
+void ExpectBoxesCoverTheChange(const Paths& before, const Paths& after, bool exact, const std::string& what) {
+  const auto whole = eng::path_cells::ChangedBox(eng::ToFloatPaths(before), eng::ToFloatPaths(after));
+  const std::vector<eng::path_cells::Box> boxes = eng::ChangedBoxesInOrder(before, after);
+  const std::optional<Bounds> around = Around(boxes);
+  if (boxes.empty()) {
+    EXPECT_FALSE(whole.has_value()) << what;
+  }
+  if (exact) {
+    ASSERT_EQ(around.has_value(), whole.has_value()) << what;
+    if (whole) {
+      EXPECT_EQ(around->minX, whole->minX) << what;
+      EXPECT_EQ(around->minY, whole->minY) << what;
+      EXPECT_EQ(around->maxX, whole->maxX) << what;
+      EXPECT_EQ(around->maxY, whole->maxY) << what;
+    }
+  }
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> at(-21.0, 21.0);
+  for (int k = 0; k < 400; ++k) {
+    const eng::PointD p{at(random), at(random)};
+    if (eng::PointInPaths(before, p) == eng::PointInPaths(after, p)) continue;
+    const bool covered = std::any_of(boxes.begin(), boxes.end(), [&](const eng::path_cells::Box& b) {
+      return p.x >= b.minX && p.x <= b.maxX && p.y >= b.minY && p.y <= b.maxY;
+    });
+    EXPECT_TRUE(covered) << what << ": drawn differently at " << p.x << ", " << p.y;
+  }
+}
+
+Paths RandomSet(std::mt19937& random, int count) {
+  Paths paths;
+  for (int k = 0; k < count; ++k) paths.push_back(RandomPath(random));
+  return paths;
+}
+
+// One edit of each kind that moves no path: the boxes reach exactly as far as the whole comparison's box.
+TEST(ChangedBoxesInOrder, OneEditInPlaceGivesTheWholeComparisonsBox) {
+  std::mt19937 random(5);
+  for (const Edit edit : {Edit::Change, Edit::Insert, Edit::Remove, Edit::Split, Edit::Nudge}) {
+    for (int round = 0; round < 40; ++round) {
+      const Paths before = RandomSet(random, 1 + round % 30);
+      const Paths after = Edited(before, edit, random);
+      const std::string what = "edit " + std::to_string(static_cast<int>(edit)) + ", round " + std::to_string(round);
+      ExpectBoxesCoverTheChange(before, after, true, what);
+      ExpectBoxesCoverTheChange(after, before, true, what + " backwards");
+    }
+  }
+}
+
+// Mixed edits, paths moved in the list among them: a moved path may count where it was and where it is, but every
+// point drawn differently is still in a box.
+TEST(ChangedBoxesInOrder, AnyMixOfEditsIsCovered) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> edits(0, 4), kind(0, 7), size(0, 40);
-  for (int round = 0; round < 400; ++round) {
-    Paths before;
-    const int count = size(random);
-    for (int k = 0; k < count; ++k) before.push_back(RandomPath(random));
+  for (int round = 0; round < 200; ++round) {
+    const Paths before = RandomSet(random, size(random));
     Paths after = before;
     std::string what = "round " + std::to_string(round) + ":";
     for (int e = edits(random); e > 0; --e) {
@@ -67,18 +125,17 @@ TEST(ChangedBoxInOrder, GivesTheWholeComparisonsBoxAfterAnyMixOfEdits) {
       what += " " + std::to_string(chosen);
       after = Edited(after, static_cast<Edit>(chosen), random);
     }
-    ExpectSameBox(before, after, what);
-    ExpectSameBox(after, before, what + " backwards");
+    ExpectBoxesCoverTheChange(before, after, false, what);
+    ExpectBoxesCoverTheChange(after, before, false, what + " backwards");
   }
 }
 
-TEST(ChangedBoxInOrder, NothingForTheSameSetsAndTheWholeSetAgainstNothing) {
+TEST(ChangedBoxesInOrder, NoneForTheSameSetsAndTheWholeSetAgainstNothing) {
   std::mt19937 random(3);
-  Paths paths;
-  for (int k = 0; k < 12; ++k) paths.push_back(RandomPath(random));
-  EXPECT_FALSE(eng::ChangedBoxInOrder(paths, paths).has_value());
-  ExpectSameBox(paths, {}, "all removed");
-  ExpectSameBox({}, paths, "all added");
+  const Paths paths = RandomSet(random, 12);
+  EXPECT_TRUE(eng::ChangedBoxesInOrder(paths, paths).empty());
+  ExpectBoxesCoverTheChange(paths, {}, true, "all removed");
+  ExpectBoxesCoverTheChange({}, paths, true, "all added");
 }
 
 }  // namespace
