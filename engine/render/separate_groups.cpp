@@ -1,6 +1,7 @@
 #include "engine/render/separate_groups.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace eng {
@@ -47,12 +48,19 @@ path_cells::Box BoundsOf(const std::vector<Vector2>& path) {
 std::vector<path_cells::Paths> SeparateGroups(const path_cells::Paths& paths) {
   std::vector<Boxed> boxed;
   boxed.reserve(paths.size());
+  Joins joins(paths.size());
+  std::vector<bool> kept(paths.size(), false);
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (!paths[i].empty()) boxed.push_back({BoundsOf(paths[i]), i});
+    if (paths[i].empty()) continue;
+    kept[i] = true;
+    const path_cells::Box box = BoundsOf(paths[i]);
+    // A box that is not a number meets nothing and cannot be sorted: its path is a group of its own (and one that
+    // triangulation skips).
+    if (std::isnan(box.minX) || std::isnan(box.minY) || std::isnan(box.maxX) || std::isnan(box.maxY)) continue;
+    boxed.push_back({box, i});
   }
   // A sweep along x: each box is tested only against those still open where it starts.
   std::sort(boxed.begin(), boxed.end(), [](const Boxed& a, const Boxed& b) { return a.box.minX < b.box.minX; });
-  Joins joins(paths.size());
   std::vector<const Boxed*> open;
   for (const Boxed& current : boxed) {
     std::erase_if(open, [&current](const Boxed* other) { return other->box.maxX < current.box.minX; });
@@ -64,8 +72,6 @@ std::vector<path_cells::Paths> SeparateGroups(const path_cells::Paths& paths) {
     open.push_back(&current);
   }
   std::vector<std::vector<std::size_t>> members(paths.size());
-  std::vector<bool> kept(paths.size(), false);
-  for (const Boxed& b : boxed) kept[b.index] = true;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (kept[i]) members[joins.Root(i)].push_back(i);
   }

@@ -211,6 +211,25 @@ TEST_F(PolygonRendererTest, SeveralChangesAtOnceCoverWhatAFreshOneCovers) {
   }
 }
 
+// A path with a point that is not a number is left out, in a large set as in a small one, and the rest is drawn.
+TEST_F(PolygonRendererTest, APathThatIsNotANumberLeavesTheRestDrawn) {
+  const double nan = std::nan("");
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    eng::PathsD paths = large ? Ground(20) : framed;
+    const std::vector<eng::Triangle> expected = eng::Triangulate(paths);
+    paths.insert(paths.begin() + 1, {{nan, 1}, {2, nan}, {3, 3}});
+    paths.push_back({{1, 1}, {nan, 2}, {2, 2}});
+    renderer->SetPaths(paths);
+    const std::vector<eng::Triangle>& drawn = renderer->triangles();
+    for (float x = -2.5f; x < 60.0f; x += 0.37f) {
+      for (float y = -2.5f; y < 4.5f; y += 0.1f) {
+        ASSERT_EQ(Inside(drawn, {x, y}), Inside(expected, {x, y})) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 // A strip of three rays fanning up from the origin: starts 1 unit out, ends 3 units out.
 TEST_F(PolygonRendererTest, RayStripsAreDrawnAsStripsAndTheGeneralPathsAfterThemAsBefore) {
   const eng::PathsD strip{{{1, 0}, {0.7071, 0.7071}, {0, 1}, {0, 3}, {2.1213, 2.1213}, {3, 0}}};

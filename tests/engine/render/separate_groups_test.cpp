@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,11 @@ using eng::path_cells::Paths;
 
 std::vector<Vector2> Square(float x, float y, float size) {
   return {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+}
+
+// Point by point, bit for bit: a point that is not a number equals only itself.
+bool SameBits(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vector2)) == 0);
 }
 
 struct Case {
@@ -34,7 +41,7 @@ TEST_P(SeparateGroupsTest, GroupsArePathsWhoseBoxesMeetInTheirOrder) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
     ASSERT_EQ(groups[g].size(), c.groups[g].size()) << "group " << g;
     for (std::size_t k = 0; k < groups[g].size(); ++k) {
-      EXPECT_TRUE(eng::path_cells::SameExactly(groups[g][k], c.paths[c.groups[g][k]])) << "group " << g << " path " << k;
+      EXPECT_TRUE(SameBits(groups[g][k], c.paths[c.groups[g][k]])) << "group " << g << " path " << k;
     }
   }
 }
@@ -53,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Boxes that overlap in x alone, or in y alone, do not meet.
         Case{"OverlapOnOneAxis", {Square(0, 0, 2), Square(1, 3, 2), Square(3.5f, 1, 2)}, {{0}, {1}, {2}}},
         Case{"EmptyPathsLeftOut", {{}, Square(0, 0, 1), {}}, {{1}}},
+        // A path starting at a point that is not a number stays on its own and disturbs no other group.
+        Case{"NotANumber",
+             {Square(0, 0, 1), {{std::nanf(""), 0}, {1, 0}, {1, 1}}, Square(0.5f, 0.5f, 1), Square(5, 5, 1)},
+             {{0, 2}, {1}, {3}}},
         Case{"Nothing", {}, {}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
