@@ -8,8 +8,9 @@
 // light's own "base_changer" group (additive) through polygon group views; a main camera that follows the light.
 // Each iteration steps the engine one frame with the light moved on, over one pass of the light along the level
 // (kLeg frames), and times only the drawing that follows (manual time). triangulations: share of frames in which
-// the "base" view had to triangulate its paths anew; triangulate_us: the part of the drawing time spent
-// triangulating the group views' paths.
+// the "base" view had to triangulate its paths anew; triangulate_us: the part of the drawing time spent bringing
+// the group views' triangles up to date, which is what drawing them starts with (since 2027-01-04 that no longer
+// includes putting all of a view's triangles into one list: drawing reads them piece by piece).
 // commands and triangles: the draw list of the last frame.
 // BM_LightScene_WholeFrame: the same scene, each iteration the whole frame as a game runs it with the null backend:
 // the engine's frame (input, physics step, updates with the light's cast and the polygon pass, camera, UI) and the
@@ -193,7 +194,7 @@ class LitScene {
   double retriangulatedShare() const { return static_cast<double>(retriangulated_) / static_cast<double>(frame_); }
   // What building the draw list does first for each group view whose paths changed.
   void TriangulateViews() {
-    for (eng::PolygonRenderer* view : views_) benchmark::DoNotOptimize(view->triangles().data());
+    for (eng::PolygonRenderer* view : views_) view->UpdateTriangles();
   }
 
  private:

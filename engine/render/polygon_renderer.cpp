@@ -1,6 +1,10 @@
 #include "engine/render/polygon_renderer.h"
 
+#include <algorithm>
 #include <optional>
+
+#include "engine/render/changed_paths.h"
+#include "engine/render/separate_groups.h"
 
 namespace eng {
 
@@ -13,15 +17,67 @@ void PolygonRenderer::SetPaths(const PathsD& paths, PathShape shape) {
 
 namespace {
 
-path_cells::Paths ToFloat(const PathsD& paths) {
-  path_cells::Paths out;
-  out.reserve(paths.size());
+// Each path's box in float, or nothing for an empty path (rounding to float keeps the order of coordinates, so the
+// box in double rounds to the box in float).
+std::vector<std::optional<path_cells::Box>> BoxesInFloat(const PathsD& paths) {
+  std::vector<std::optional<path_cells::Box>> boxes;
+  boxes.reserve(paths.size());
   for (const PathD& path : paths) {
-    std::vector<Vector2>& points = out.emplace_back();
-    points.reserve(path.size());
-    for (const PointD& p : path) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    if (path.empty()) {
+      boxes.emplace_back();
+      continue;
+    }
+    double minX = path.front().x, maxX = minX, minY = path.front().y, maxY = minY;
+    for (const PointD& p : path) {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    boxes.push_back(path_cells::Box{static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
+                                    static_cast<float>(maxY)});
   }
-  return out;
+  return boxes;
+}
+
+// The paths that may reach the cells of `range`, in float: those whose box meets the range's outline, as
+// ForEachCell tells them apart. Converting only these spares a pass over every point of a large set on each change.
+path_cells::Paths NearInFloat(const PathsD& paths, const std::vector<std::optional<path_cells::Box>>& boxes,
+                              const path_cells::Grid& grid, const path_cells::CellRange& range) {
+  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
+  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  path_cells::Paths near;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::optional<path_cells::Box>& box = boxes[i];
+    if (!box || box->maxX < left || box->minX > right || box->maxY < bottom || box->minY > top) continue;
+    std::vector<Vector2>& points = near.emplace_back();
+    points.reserve(paths[i].size());
+    for (const PointD& p : paths[i]) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+  }
+  return near;
+}
+
+// The cells over the boxes, as ranges that share no cell: ranges that overlap are merged into the range around both.
+std::vector<path_cells::CellRange> RangesOver(const std::vector<path_cells::Box>& boxes, const path_cells::Grid& grid) {
+  const auto overlap = [](const path_cells::CellRange& a, const path_cells::CellRange& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+  };
+  std::vector<path_cells::CellRange> ranges;
+  for (const path_cells::Box& box : boxes) {
+    path_cells::CellRange range = grid.CellsOver(box);
+    for (auto other = ranges.begin(); other != ranges.end();) {
+      if (!overlap(*other, range)) {
+        ++other;
+        continue;
+      }
+      range = {std::min(range.minX, other->minX), std::min(range.minY, other->minY), std::max(range.maxX, other->maxX),
+               std::max(range.maxY, other->maxY)};
+      ranges.erase(other);
+      other = ranges.begin();  // the grown range may now meet one passed over
+    }
+    ranges.push_back(range);
+  }
+  return ranges;
 }
 
 PathsD ToDouble(const path_cells::Paths& paths) {
@@ -35,7 +91,43 @@ PathsD ToDouble(const path_cells::Paths& paths) {
   return out;
 }
 
+std::size_t GroupHash(const path_cells::Paths& group) {
+  std::size_t hash = group.size();
+  for (const auto& path : group) hash = hash * 1099511628211ull ^ path_cells::PathHash(path);
+  return hash;
+}
+
+bool SameGroup(const path_cells::Paths& a, const path_cells::Paths& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), path_cells::SameExactly);
+}
+
 }  // namespace
+
+void PolygonRenderer::Cut(const path_cells::Paths& paths, const path_cells::CellRange& range, Cells& earlier) {
+  path_cells::ForEachCell(paths, grid_, range, [&](int x, int y, const path_cells::Paths& part) {
+    const auto was = earlier.find({x, y});
+    std::vector<Piece> pieces;
+    for (path_cells::Paths& group : SeparateGroups(part)) {
+      Piece& piece = pieces.emplace_back();
+      piece.hash = GroupHash(group);
+      if (was != earlier.end()) {
+        const auto same = std::find_if(was->second.begin(), was->second.end(), [&](const Piece& old) {
+          return old.hash == piece.hash && SameGroup(old.paths, group);
+        });
+        if (same != was->second.end()) {
+          piece.triangles = std::move(same->triangles);
+          piece.paths = std::move(same->paths);
+          same->paths.clear();  // taken: it matches nothing else
+          continue;
+        }
+      }
+      piece.triangles = Triangulate(ToDouble(group), FillRule::NonZero);
+      piece.paths = std::move(group);
+      ++pieceTriangulationCount_;
+    }
+    if (!pieces.empty()) cells_[{x, y}] = std::move(pieces);
+  });
+}
 
 void PolygonRenderer::Retriangulate() {
   if (shape_ == PathShape::RayStrips) {
@@ -44,56 +136,93 @@ void PolygonRenderer::Retriangulate() {
     cells_.clear();
     triangulated_.clear();
     triangles_ = TriangulateRayStrips(paths_);
+    triangleCount_ = triangles_.size();
+    joinStale_ = false;
     return;
   }
-  path_cells::Paths current = ToFloat(paths_);
-  auto cut = [this](const path_cells::Paths& paths, const path_cells::CellRange& range) {
-    path_cells::ForEachCell(paths, grid_, range, [this](int x, int y, const path_cells::Paths& part) {
-      std::vector<Triangle> triangles = Triangulate(ToDouble(part), FillRule::NonZero);
-      if (!triangles.empty()) cells_[{x, y}] = std::move(triangles);
-    });
-  };
-  const std::optional<path_cells::Box> changed = celled_ ? path_cells::ChangedBox(triangulated_, current) : std::nullopt;
-  if (celled_ && changed) {
-    const path_cells::CellRange range = grid_.CellsOver(*changed);
-    std::erase_if(cells_, [&range](const auto& cell) { return range.Contains(cell.first.first, cell.first.second); });
-    cut(current, range);
-  } else if (!celled_ || changed) {
+  const std::vector<path_cells::Box> changes =
+      celled_ ? ChangedBoxesInOrder(triangulated_, paths_) : std::vector<path_cells::Box>();
+  if (celled_ && changes.empty()) {
+    triangulated_ = paths_;  // the same edges in float: every cell stands
+    return;
+  }
+  if (celled_) {
+    const std::vector<std::optional<path_cells::Box>> boxes = BoxesInFloat(paths_);
+    for (const path_cells::CellRange& range : RangesOver(changes, grid_)) {
+      Cells earlier;
+      for (auto cell = cells_.begin(); cell != cells_.end();) {
+        const auto next = std::next(cell);
+        if (range.Contains(cell->first.first, cell->first.second)) earlier.insert(cells_.extract(cell));
+        cell = next;
+      }
+      Cut(NearInFloat(paths_, boxes, grid_, range), range, earlier);
+    }
+  } else {
+    const path_cells::Paths current = ToFloatPaths(paths_);
     const path_cells::Layout layout = path_cells::LayoutFor(current);
     cells_.clear();
     celled_ = layout.celled;
     grid_ = layout.grid;
     if (celled_) {
-      cut(current, grid_.CellsOver(*layout.bounds));
+      Cells none;
+      Cut(current, grid_.CellsOver(*layout.bounds), none);
     } else {
-      cells_[{0, 0}] = Triangulate(paths_, FillRule::NonZero);
+      cells_[{0, 0}].push_back(Piece{0, {}, Triangulate(paths_, FillRule::NonZero)});
+      ++pieceTriangulationCount_;
     }
   }
-  triangulated_ = std::move(current);
-  triangles_.clear();
-  for (const auto& [key, triangles] : cells_) triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
+  triangulated_ = paths_;
+  triangleCount_ = 0;
+  for (const auto& [key, pieces] : cells_) {
+    for (const Piece& piece : pieces) triangleCount_ += piece.triangles.size();
+  }
+  joinStale_ = true;
+}
+
+template <class Use>
+void PolygonRenderer::ForEachRun(Use use) const {
+  if (shape_ == PathShape::RayStrips) {
+    use(triangles_);
+    return;
+  }
+  for (const auto& [key, pieces] : cells_) {
+    for (const Piece& piece : pieces) use(piece.triangles);
+  }
+}
+
+void PolygonRenderer::UpdateTriangles() {
+  if (!trianglesStale_) return;
+  Retriangulate();
+  trianglesStale_ = false;
+  ++triangulationCount_;
 }
 
 const std::vector<Triangle>& PolygonRenderer::triangles() {
-  if (trianglesStale_) {
-    Retriangulate();
-    trianglesStale_ = false;
-    ++triangulationCount_;
+  UpdateTriangles();
+  if (joinStale_) {
+    // Drawing reads the pieces where they are; only callers that want one list pay for putting it together.
+    std::vector<Triangle> all;
+    all.reserve(triangleCount_);
+    ForEachRun([&all](const std::vector<Triangle>& run) { all.insert(all.end(), run.begin(), run.end()); });
+    triangles_ = std::move(all);
+    joinStale_ = false;
   }
   return triangles_;
 }
 
 void PolygonRenderer::AddTo(DrawList& list) {
-  const std::vector<Triangle>& pieces = triangles();
-  if (pieces.empty()) return;
+  UpdateTriangles();
+  if (triangleCount_ == 0) return;
   const Color tint = color * materialColor();
   list.Begin(sortKey(), blendMode());
-  for (const Triangle& t : pieces) {
-    const std::uint32_t a = list.AddVertex(DrawVertex{t.a, tint, Vector2(0, 0)});
-    const std::uint32_t b = list.AddVertex(DrawVertex{t.b, tint, Vector2(0, 0)});
-    const std::uint32_t c = list.AddVertex(DrawVertex{t.c, tint, Vector2(0, 0)});
-    list.AddTriangle(a, b, c);
-  }
+  ForEachRun([&list, &tint](const std::vector<Triangle>& run) {
+    for (const Triangle& t : run) {
+      const std::uint32_t a = list.AddVertex(DrawVertex{t.a, tint, Vector2(0, 0)});
+      const std::uint32_t b = list.AddVertex(DrawVertex{t.b, tint, Vector2(0, 0)});
+      const std::uint32_t c = list.AddVertex(DrawVertex{t.c, tint, Vector2(0, 0)});
+      list.AddTriangle(a, b, c);
+    }
+  });
 }
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 // Filled polygons with holes, in world coordinates (the object's transform is not applied), in a colour times the
 // material's and with the material's blend mode. Holes come from winding under the non-zero rule. The paths are
 // triangulated once per change, when they are next drawn: writing equal data again costs nothing. Large path sets
-// are triangulated cell by cell, and a change redoes only the cells it reaches. Paths known to be ray strips (a
+// are triangulated cell by cell, and a change redoes only the cells it reaches; within a cell only the separate
+// groups of paths (separate_groups.h) that it changed are triangulated again. Paths known to be ray strips (a
 // light's fan and its reflections, see ray_strips.h) skip all that: one linear pass triangulates them.
 #include <cstdint>
 #include <map>
@@ -37,28 +38,50 @@ class PolygonRenderer : public Renderer {
   void SetPaths(const PathsD& paths, PathShape shape = PathShape::General);
   const PathsD& paths() const { return paths_; }
   PathShape pathShape() const { return shape_; }
-  // Triangulates first when the paths changed since the last time.
+  // Triangulates what changed in the paths since the last time, as drawing does first.
+  void UpdateTriangles();
+  // Every triangle, in the order drawn; triangulates first when the paths changed.
   const std::vector<Triangle>& triangles();
   // How many times the paths were triangulated.
   std::uint64_t triangulationCount() const { return triangulationCount_; }
+  // How many pieces (a separate group of paths in a cell, or a whole set too small for cells) went through the
+  // general triangulation; the pieces a change left as they were keep their triangles.
+  std::uint64_t pieceTriangulationCount() const { return pieceTriangulationCount_; }
 
   void AddTo(DrawList& list) override;
 
  private:
   using CellKey = std::pair<int, int>;
+  // A separate group of one cell's cut paths and its triangles.
+  struct Piece {
+    std::size_t hash = 0;
+    path_cells::Paths paths;
+    std::vector<Triangle> triangles;
+  };
+  using Cells = std::map<CellKey, std::vector<Piece>>;
 
   void Retriangulate();
+  // Calls `use` with each run of triangles in the order drawn: the ray strips' or each piece's.
+  template <class Use>
+  void ForEachRun(Use use) const;
+  // Triangulates the cells of `range` that the paths reach, taking each group's triangles from `earlier` (the
+  // cells as they were) where the group is exactly as it was.
+  void Cut(const path_cells::Paths& paths, const path_cells::CellRange& range, Cells& earlier);
 
   PathsD paths_;
   PathShape shape_ = PathShape::General;
+  // The ray strips' triangles; for general paths, the pieces' put together when asked for.
   std::vector<Triangle> triangles_;
-  // The paths last triangulated, in float, and their triangles per cell; a small set is one cell.
-  path_cells::Paths triangulated_;
+  bool joinStale_ = false;
+  std::size_t triangleCount_ = 0;
+  // The paths last triangulated, and their triangles per cell; a small set is one cell.
+  PathsD triangulated_;
   bool celled_ = false;
   path_cells::Grid grid_;
-  std::map<CellKey, std::vector<Triangle>> cells_;
+  Cells cells_;
   bool trianglesStale_ = false;
   std::uint64_t triangulationCount_ = 0;
+  std::uint64_t pieceTriangulationCount_ = 0;
 };
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/render/world_placement.h"
 
 namespace eng {
 namespace {
@@ -31,7 +30,7 @@ void SpriteRenderer::AddTo(DrawList& list) {
   if (!art) return;
   const Texture2D* texture = art->texture.get();
   const Color tint = color * art->color.value_or(Color::white()) * materialColor();
-  const WorldPlacement placement = WorldPlacement::Of(*transform());
+  const WorldPlacement& placement = placement_.Of(*transform());
   // Flipping mirrors the positions and keeps the texture coordinates, so the image mirrors with the shape.
   const Vector2 half(0.5f * art->size.x * (flipX ? -1.0f : 1.0f), 0.5f * art->size.y * (flipY ? -1.0f : 1.0f));
   list.Begin(sortKey(), blendMode(), texture);

@@ -3,6 +3,7 @@
 // is the renderer's times the sprite's own (when it has one) times the material's.
 #include "engine/core/math/color.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_placement.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
@@ -25,6 +26,9 @@ class SpriteRenderer : public Renderer {
   }
 
   void AddTo(DrawList& list) override;
+
+ private:
+  CachedPlacement placement_;
 };
 
 }  // namespace eng

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/tilemap.h"
-#include "engine/render/world_placement.h"
 
 namespace eng {
 
@@ -10,7 +9,7 @@ void TilemapRenderer::AddTo(DrawList& list) {
   const Tilemap* tilemap = GetComponent<Tilemap>();
   if (!tilemap || tilemap->tileCount() == 0) return;
   const Color tint = color * materialColor();
-  const WorldPlacement placement = WorldPlacement::Of(*transform());
+  const WorldPlacement& placement = placement_.Of(*transform());
   const Vector2 size = tilemap->cellSize();
   list.Begin(sortKey(), blendMode());
   for (const TileCell& cell : tilemap->cells()) {

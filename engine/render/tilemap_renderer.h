@@ -2,6 +2,7 @@
 // Draws every cell of the Tilemap on its object as a filled quad in its colour (times the material's).
 #include "engine/core/math/color.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_placement.h"
 
 namespace eng {
 
@@ -16,6 +17,9 @@ class TilemapRenderer : public Renderer {
   }
 
   void AddTo(DrawList& list) override;
+
+ private:
+  CachedPlacement placement_;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // A transform's local plane in world coordinates: origin and scaled axes, so that many local points map at the cost
 // of two multiply-adds each instead of a walk up the hierarchy per point.
+#include <cstdint>
+
 #include "engine/core/math/vector2.h"
 #include "engine/core/transform.h"
 
@@ -19,6 +21,27 @@ struct WorldPlacement {
   }
 
   Vector2 Map(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
+};
+
+// One transform's placement kept from frame to frame: worked out again only when the transform or an ancestor was
+// moved, turned, scaled or reparented since (its placement version changed), which most drawn objects never are.
+// Reading the version walks the hierarchy too, but without the rotations that working the placement out costs.
+class CachedPlacement {
+ public:
+  const WorldPlacement& Of(const Transform& transform) {
+    const std::uint64_t version = transform.placementVersion();
+    if (&transform != transform_ || version != version_) {
+      placement_ = WorldPlacement::Of(transform);
+      transform_ = &transform;
+      version_ = version;
+    }
+    return placement_;
+  }
+
+ private:
+  const Transform* transform_ = nullptr;
+  std::uint64_t version_ = 0;
+  WorldPlacement placement_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The frame's draw list: what is listed, in which order, and where the main camera puts it on screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,43 @@ TEST_F(DrawListTest, SpriteQuadFollowsRotationAndMirrorsWithFlips) {
     ASSERT_NE(corner, list.vertices().end());
     EXPECT_NEAR(corner->position.x, c.bottomLeftTexel.x, 1e-3);
     EXPECT_NEAR(corner->position.y, c.bottomLeftTexel.y, 1e-3);
+  }
+}
+
+// Renderers keep their placement between frames; whatever moves in the hierarchy above them since must show.
+TEST_F(DrawListTest, ASpriteFollowsEveryChangeAboveItBetweenFrames) {
+  MakeCamera({0, 0}, 5);
+  eng::GameObject* outer = eng::GameObject::Create("outer");
+  eng::GameObject* inner = eng::GameObject::Create("inner");
+  inner->transform()->SetParent(outer->transform(), false);
+  auto* renderer = MakeSpriteObject("square", square, {0, 0});
+  renderer->transform()->SetParent(inner->transform(), false);
+  eng::GameObject* other = eng::GameObject::Create("other");
+  other->transform()->SetPosition({-3, 0, 0});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    render_test::ScreenBox expected;
+  };
+  const Step steps[] = {
+      {"as built", [] {}, {45, 45, 55, 55}},
+      {"drawn again", [] {}, {45, 45, 55, 55}},
+      {"outer moved", [&] { outer->transform()->SetPosition({2, 1, 0}); }, {65, 55, 75, 65}},
+      {"inner scaled", [&] { inner->transform()->SetLocalScale({2, 1, 1}); }, {60, 55, 80, 65}},
+      {"outer turned", [&] { outer->transform()->SetEulerAngles({0, 0, 90}); }, {65, 50, 75, 70}},
+      {"own move", [&] { renderer->transform()->SetLocalPosition({1, 0, 0}); }, {65, 70, 75, 90}},
+      {"inner reparented", [&] { inner->transform()->SetParent(other->transform(), false); }, {30, 45, 50, 55}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const eng::DrawList list = Build();
+    ASSERT_EQ(list.commands().size(), 1u);
+    const auto box = BoxOf(list, list.commands()[0]);
+    EXPECT_NEAR(box.minX, step.expected.minX, 1e-3);
+    EXPECT_NEAR(box.minY, step.expected.minY, 1e-3);
+    EXPECT_NEAR(box.maxX, step.expected.maxX, 1e-3);
+    EXPECT_NEAR(box.maxY, step.expected.maxY, 1e-3);
   }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/polygon_renderer.h"
@@ -137,6 +139,95 @@ TEST_F(PolygonRendererTest, ALargeSetChangedInPlacesCoversWhatAFreshOneCovers) {
     EXPECT_EQ(Inside(fresh->triangles(), {30.0f, 0.3f}), false) << "the hole stays open";
   }
   EXPECT_EQ(renderer->triangulationCount(), 5u);
+}
+
+// A change redoes only the separate groups of paths it changed, in the cells it reaches; the rest keep their
+// triangles, and the whole still covers what a fresh triangulation covers.
+TEST_F(PolygonRendererTest, AChangeRetriangulatesOnlyTheGroupsItChanged) {
+  // Two small squares above the ground, in one cell of the grid (4 units from the set's lower left, 0, 0).
+  const auto scene = [](double firstX) {
+    eng::PathsD paths = Ground(-10);
+    paths.push_back({{firstX, 9}, {firstX + 0.5, 9}, {firstX + 0.5, 9.5}, {firstX, 9.5}});
+    paths.push_back({{10.5, 9}, {11, 9}, {11, 9.5}, {10.5, 9.5}});
+    return paths;
+  };
+  renderer->SetPaths(scene(9.0));
+  renderer->triangles();
+  const std::uint64_t before = renderer->pieceTriangulationCount();
+  renderer->SetPaths(scene(9.2));
+  const std::vector<eng::Triangle>& patched = renderer->triangles();
+  EXPECT_EQ(renderer->pieceTriangulationCount(), before + 1) << "the moved square alone, not its neighbour";
+
+  const std::vector<eng::Triangle> whole = eng::Triangulate(scene(9.2));
+  for (float x = 0.13f; x < 60.0f; x += 0.37f) {
+    for (float y = 0.05f; y < 10.0f; y += 0.1f) {
+      ASSERT_EQ(Inside(patched, {x, y}), Inside(whole, {x, y})) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(Inside(patched, {9.65f, 9.25f}));
+  EXPECT_FALSE(Inside(patched, {9.1f, 9.25f})) << "where the square was";
+  EXPECT_TRUE(Inside(patched, {10.75f, 9.25f})) << "the neighbour, kept";
+}
+
+// Several changes in one frame, far apart or in neighbouring cells, each redo only what they reach, and the whole
+// still covers what a fresh triangulation covers.
+TEST_F(PolygonRendererTest, SeveralChangesAtOnceCoverWhatAFreshOneCovers) {
+  // Squares above the ground at the given x, each 0.5 wide, in the grid's row from y 8 to 12.
+  const auto scene = [](double bite, std::vector<double> squares) {
+    eng::PathsD paths = Ground(bite);
+    for (const double x : squares) paths.push_back({{x, 9}, {x + 0.5, 9}, {x + 0.5, 9.5}, {x, 9.5}});
+    return paths;
+  };
+  struct Step {
+    const char* what;
+    double bite;
+    std::vector<double> squares;
+    std::optional<std::uint64_t> pieces;  // triangulated for the step, where it is known
+  };
+  // Cells are 4 wide from x 0; the square at 23.8 lies across the line at 24.
+  const Step steps[] = {
+      {"as laid out", -10, {1, 17, 20.5, 23.8, 24.5, 45}, std::nullopt},
+      {"two far apart moved", -10, {1.2, 17, 20.5, 23.8, 24.5, 45.3}, 2},
+      {"two in neighbouring cells moved", -10, {1.2, 17.1, 20.7, 23.8, 24.5, 45.3}, 2},
+      {"one across a cell line and its neighbour moved", -10, {1.2, 17.1, 20.7, 23.9, 24.6, 45.3}, 3},
+      {"one moved into the next cell", -10, {1.2, 17.1, 20.7, 23.9, 24.6, 48.6}, 1},
+      {"the ground bitten and a square moved", 20, {1.2, 17.1, 20.7, 23.9, 24.6, 49}, std::nullopt},
+      {"a square added and one removed", 20, {1.2, 17.1, 20.7, 23.9, 24.6, 55}, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::uint64_t before = renderer->pieceTriangulationCount();
+    renderer->SetPaths(scene(step.bite, step.squares));
+    const std::vector<eng::Triangle>& patched = renderer->triangles();
+    if (step.pieces) {
+      EXPECT_EQ(renderer->pieceTriangulationCount() - before, *step.pieces);
+    }
+    const std::vector<eng::Triangle> whole = eng::Triangulate(scene(step.bite, step.squares));
+    for (float x = 0.13f; x < 60.0f; x += 0.37f) {
+      for (float y = 0.05f; y < 10.0f; y += 0.1f) {
+        ASSERT_EQ(Inside(patched, {x, y}), Inside(whole, {x, y})) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+// A path with a point that is not a number is left out, in a large set as in a small one, and the rest is drawn.
+TEST_F(PolygonRendererTest, APathThatIsNotANumberLeavesTheRestDrawn) {
+  const double nan = std::nan("");
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    eng::PathsD paths = large ? Ground(20) : framed;
+    const std::vector<eng::Triangle> expected = eng::Triangulate(paths);
+    paths.insert(paths.begin() + 1, {{nan, 1}, {2, nan}, {3, 3}});
+    paths.push_back({{1, 1}, {nan, 2}, {2, 2}});
+    renderer->SetPaths(paths);
+    const std::vector<eng::Triangle>& drawn = renderer->triangles();
+    for (float x = -2.5f; x < 60.0f; x += 0.37f) {
+      for (float y = -2.5f; y < 4.5f; y += 0.1f) {
+        ASSERT_EQ(Inside(drawn, {x, y}), Inside(expected, {x, y})) << "at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 // A strip of three rays fanning up from the origin: starts 1 unit out, ends 3 units out.
