@@ -11,6 +11,7 @@
 // outline or left out (piece_seams.h).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,15 +60,31 @@ class PolygonCollider2D final : public Collider2D {
   using CellKey = std::pair<int, int>;
   struct Cell {
     Paths pieces;
+    std::vector<std::size_t> hashes;   // path_cells::PathHash of each piece
     std::vector<b2Fixture*> fixtures;  // one per piece; null where Box2D could not take it
+  };
+  // What a path was when the cells were last cut.
+  struct PathFacts {
+    std::optional<path_cells::Box> box;
+    bool usable = false;  // finite, with at least 3 points
   };
 
   void CheckIndex(int index) const;
   void DataChanged();
-  // The paths a shape can be built from (finite, at least 3 points); the others are reported.
+  // Keeps what path `index` was at the last cut, before its first change since.
+  void Replacing(std::size_t index);
+  // The facts of a path; one with a point that is not finite is reported.
+  PathFacts FactsOf(std::size_t index) const;
+  // The usable paths, all of them or those whose boxes meet `box`.
   Paths UsablePaths() const;
+  Paths UsablePathsNear(const path_cells::Box& box) const;
+  // Brings the facts up to the paths written since the last cut and returns the box in which the region may have
+  // changed (path_cells::ChangedBox of the paths before and after); the record of writes starts again.
+  std::optional<path_cells::Box> TakeChanges();
+  void StartRecord();
   // The pieces of the cells in `range` that `paths` reach.
   void CutCells(const Paths& paths, const path_cells::CellRange& range, std::map<CellKey, Paths>& out) const;
+  void SetPieces(Cell& cell, Paths pieces) const;
   void AddFixtures(Cell& cell, ShapeSink& sink);
 
   std::vector<std::vector<Vector2>> paths_;
@@ -76,7 +93,10 @@ class PolygonCollider2D final : public Collider2D {
   bool celled_ = false;
   path_cells::Grid grid_;
   std::map<CellKey, Cell> cells_;
-  Paths builtPaths_;             // the usable paths the cells were cut from
+  // The paths the cells were cut from: per path its facts, and the paths written since with what they were then.
+  std::vector<PathFacts> facts_;
+  std::vector<std::pair<std::size_t, std::vector<Vector2>>> replaced_;
+  std::vector<bool> isReplaced_;  // per path the cells were cut from
   Vector2 builtOffset_;
   bool fixturesLive_ = false;    // the cells' fixtures exist
   // The seams of the pieces bodies touch, found at their first contact; forgotten whenever any piece changes.

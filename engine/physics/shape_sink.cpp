@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
@@ -119,8 +120,9 @@ FixturePatch::FixturePatch(b2Body* body, const Placement2D& placement, Collider2
 
 void FixturePatch::Destroy(const std::vector<b2Fixture*>& doomed) {
   if (doomed.empty()) return;
-  const std::unordered_set<b2Fixture*> gone(doomed.begin(), doomed.end());
-  std::erase_if(fixtures_, [&gone](b2Fixture* f) { return gone.contains(f); });
+  std::vector<b2Fixture*> gone(doomed);
+  std::sort(gone.begin(), gone.end(), std::less<>{});
+  std::erase_if(fixtures_, [&gone](b2Fixture* f) { return std::binary_search(gone.begin(), gone.end(), f, std::less<>{}); });
   for (b2Fixture* f : doomed) {
     if (watcher_) watcher_->Destroying(*f);
     body_->DestroyFixture(f);

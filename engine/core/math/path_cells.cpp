@@ -96,11 +96,21 @@ CellRange Grid::CellsOver(const Box& box) const {
   return {first(box.minX, 0), first(box.minY, 1), last(box.maxX, 0), last(box.maxY, 1)};
 }
 
+Box Grid::BoxOf(const CellRange& range) const {
+  return {Line(0, range.minX), Line(1, range.minY), Line(0, range.maxX + 1), Line(1, range.maxY + 1)};
+}
+
 std::optional<Box> BoundsOf(const Paths& paths) {
   std::optional<Box> box;
   for (const auto& path : paths) {
     for (const Vector2& p : path) Extend(box, p);
   }
+  return box;
+}
+
+std::optional<Box> BoundsOf(const std::vector<Vector2>& path) {
+  std::optional<Box> box;
+  for (const Vector2& p : path) Extend(box, p);
   return box;
 }
 
@@ -169,18 +179,15 @@ void ForEachCell(const Paths& paths, const Grid& grid, const CellRange& range,
                  const std::function<void(int cellX, int cellY, const Paths& cut)>& emit) {
   if (range.empty()) return;
   // Paths wholly outside the range are dropped before any cutting: a change usually reaches a few of many.
-  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
-  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  const Box area = grid.BoxOf(range);
   Paths near;
   for (const auto& path : paths) {
-    std::optional<Box> box;
-    for (const Vector2& p : path) Extend(box, p);
-    if (box && !(box->maxX < left || box->minX > right || box->maxY < bottom || box->minY > top)) near.push_back(path);
+    if (const std::optional<Box> box = BoundsOf(path); box && Overlaps(*box, area)) near.push_back(path);
   }
-  Paths inside = ClipAll(near, 0, left, +1);
-  inside = ClipAll(inside, 0, right, -1);
-  inside = ClipAll(inside, 1, bottom, +1);
-  inside = ClipAll(inside, 1, top, -1);
+  Paths inside = ClipAll(near, 0, area.minX, +1);
+  inside = ClipAll(inside, 0, area.maxX, -1);
+  inside = ClipAll(inside, 1, area.minY, +1);
+  inside = ClipAll(inside, 1, area.maxY, -1);
   Subdivide(inside, grid, range, emit);
 }
 
