@@ -6,20 +6,19 @@
 namespace eng::geometry_detail {
 namespace {
 
-using Polygon = std::vector<int>;
-
 // Sine of the angle below which a corner counts as straight.
 constexpr double kStraight = 1e-9;
 
 enum class Turn { Left, Straight, Right };
 
 // A reversal (the boundary doubling back on itself) counts as a right turn: it never belongs to a convex piece.
-Turn TurnAt(PointD a, PointD b, PointD c) {
+// Squared on both sides, to spare a square root in the merge's innermost test.
+inline Turn TurnAt(const PointD& a, const PointD& b, const PointD& c) {
   const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
   const double cross = ux * vy - uy * vx;
-  const double lengths = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
-  if (cross > kStraight * lengths) return Turn::Left;
-  if (cross < -kStraight * lengths || ux * vx + uy * vy <= 0.0) return Turn::Right;
+  const bool bent = cross * cross > kStraight * kStraight * ((ux * ux + uy * uy) * (vx * vx + vy * vy));
+  if (bent && cross > 0.0) return Turn::Left;
+  if (bent || ux * vx + uy * vy <= 0.0) return Turn::Right;
   return Turn::Straight;
 }
 
@@ -38,7 +37,10 @@ struct Corners {
 // Corner 3t + k starts as corner k of triangle t.
 class Merger {
  public:
-  Merger(const Tessellation& tessellation, int maxCorners) : v_(tessellation.vertices), maxCorners_(maxCorners) {
+  // The buffers stay for the next call: a thread merges many small tessellations.
+  void Load(const Tessellation& tessellation, int maxCorners) {
+    v_ = &tessellation.vertices;
+    maxCorners_ = maxCorners;
     const auto& corners = tessellation.corners;
     const std::size_t triangles = corners.size() / 3;
     corners_.resize(triangles * 3);
@@ -50,17 +52,20 @@ class Merger {
         corner.vertex = corners[3 * t + k];
         corner.next = static_cast<int>(3 * t) + (k + 1) % 3;
         corner.prev = static_cast<int>(3 * t) + (k + 2) % 3;
+        corner.twin = -1;
+        corner.live = true;
       }
       Ring& ring = polygons_[t];
       ring.head = static_cast<int>(3 * t);
       ring.size = 3;
+      ring.count = Corners{};
       for (int k = 0; k < 3; ++k) ring.count.Count(CornerTurn(static_cast<int>(3 * t) + k), +1);
       owner_[t] = static_cast<int>(t);
     }
     FindTwins(corners);
   }
 
-  std::vector<Polygon> Run() {
+  void Run(MergedPolygons& out) {
     for (int p = 0; p < static_cast<int>(polygons_.size()); ++p) {
       // Passes until one merges nothing: a merge changes the corners next to it, so earlier refusals may not hold.
       bool merged = true;
@@ -78,20 +83,18 @@ class Merger {
         }
       }
     }
-    std::vector<Polygon> result;
-    result.reserve(polygons_.size());
+    out.indices.clear();
+    out.starts.assign(1, 0);
     for (const Ring& ring : polygons_) {
       if (ring.size == 0) continue;
-      Polygon& polygon = result.emplace_back();
-      polygon.reserve(static_cast<std::size_t>(ring.size));
       int at = ring.head;
       for (int k = 0; k < ring.size; ++k, at = corners_[at].next) {
         if (ring.count.left + ring.count.right == ring.size || CornerTurn(at) != Turn::Straight) {
-          polygon.push_back(corners_[at].vertex);
+          out.indices.push_back(corners_[at].vertex);
         }
       }
+      out.starts.push_back(static_cast<int>(out.indices.size()));
     }
-    return result;
   }
 
  private:
@@ -108,10 +111,10 @@ class Merger {
     Corners count;
   };
 
-  const PointD& At(int corner) const { return v_[corners_[corner].vertex]; }
+  const PointD& At(int corner) const { return (*v_)[corners_[corner].vertex]; }
   Turn CornerTurn(int corner) const {
     const Corner& c = corners_[corner];
-    return TurnAt(At(c.prev), v_[c.vertex], At(c.next));
+    return TurnAt(At(c.prev), At(corner), At(c.next));
   }
 
   // Merges the neighbour across the edge leaving corner `a` of polygon p when the union is convex and within budget,
@@ -124,8 +127,8 @@ class Merger {
     if (q == p) return -1;
     const int w = corners_[a].next;       // w in p
     const int uInQ = corners_[b].next;    // u in the neighbour
-    const PointD& u = v_[corners_[a].vertex];
-    const PointD& wPoint = v_[corners_[w].vertex];
+    const PointD& u = At(a);
+    const PointD& wPoint = At(w);
     const PointD& beforeU = At(corners_[a].prev);
     const PointD& afterW = At(corners_[w].next);
     const PointD& afterU = At(corners_[uInQ].next);
@@ -166,13 +169,15 @@ class Merger {
   // Each corner's twin: the directed edges are bucketed by the vertex they leave, and an edge's twin is looked up
   // among those leaving its far end (the first in triangle order, should several match).
   void FindTwins(const std::vector<int>& corners) {
-    const std::size_t vertices = v_.size();
-    std::vector<int> first(vertices + 1, 0);
+    const std::size_t vertices = v_->size();
+    std::vector<int>& first = first_;
+    first.assign(vertices + 1, 0);
     for (int from : corners) ++first[static_cast<std::size_t>(from) + 1];
     for (std::size_t k = 0; k < vertices; ++k) first[k + 1] += first[k];
-    std::vector<int> fill(first.begin(), first.end() - 1);
-    std::vector<int> leaving(corners.size());
-    for (std::size_t c = 0; c < corners.size(); ++c) leaving[fill[corners[c]]++] = static_cast<int>(c);
+    fill_.assign(first.begin(), first.end() - 1);
+    std::vector<int>& leaving = leaving_;
+    leaving.resize(corners.size());
+    for (std::size_t c = 0; c < corners.size(); ++c) leaving[fill_[corners[c]]++] = static_cast<int>(c);
     for (Corner& corner : corners_) {
       const int from = corner.vertex, to = corners_[corner.next].vertex;
       for (int e = first[to]; e < first[to + 1]; ++e) {
@@ -193,17 +198,20 @@ class Merger {
     return triangle;
   }
 
-  const std::vector<PointD>& v_;
-  int maxCorners_;
+  const std::vector<PointD>* v_ = nullptr;
+  int maxCorners_ = 3;
   std::vector<Corner> corners_;
   std::vector<Ring> polygons_;
   std::vector<int> owner_;
+  std::vector<int> first_, fill_, leaving_;  // FindTwins' buckets
 };
 
 }  // namespace
 
-std::vector<std::vector<int>> MergeConvex(const Tessellation& tessellation, int maxCorners) {
-  return Merger(tessellation, maxCorners).Run();
+void MergeConvex(const Tessellation& tessellation, int maxCorners, MergedPolygons& out) {
+  thread_local Merger merger;
+  merger.Load(tessellation, maxCorners);
+  merger.Run(out);
 }
 
 }  // namespace eng::geometry_detail

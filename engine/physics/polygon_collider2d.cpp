@@ -100,24 +100,21 @@ void PolygonCollider2D::StartRecord() {
   isReplaced_.assign(paths_.size(), false);
 }
 
-std::optional<path_cells::Box> PolygonCollider2D::TakeChanges() {
-  // Only the paths written since can differ; the others give the same edges before and after.
-  Paths before, after;
+void PolygonCollider2D::TakeWrites(Paths* before, Paths* after) {
   for (auto& [index, old] : replaced_) {
-    if (facts_[index].usable) before.push_back(std::move(old));
+    if (before != nullptr && facts_[index].usable) before->push_back(std::move(old));
   }
   const std::size_t cutCount = facts_.size();
   facts_.resize(paths_.size());
   auto refresh = [&](std::size_t index) {
     facts_[index] = FactsOf(index);
-    if (facts_[index].usable) after.push_back(paths_[index]);
+    if (after != nullptr && facts_[index].usable) after->push_back(paths_[index]);
   };
-  for (const auto& [index, old] : replaced_) {
-    if (index < paths_.size()) refresh(index);
+  for (const auto& entry : replaced_) {
+    if (entry.first < paths_.size()) refresh(entry.first);
   }
   for (std::size_t i = cutCount; i < paths_.size(); ++i) refresh(i);
   StartRecord();
-  return path_cells::ChangedBox(before, after);
 }
 
 void PolygonCollider2D::CutCells(const Paths& paths, const path_cells::CellRange& range,
@@ -178,13 +175,17 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   // The cells that may have changed, with their new pieces; a small collider is one cell that always may.
   path_cells::CellRange range{0, 0, 0, 0};
   std::map<CellKey, Paths> fresh;
-  const std::optional<path_cells::Box> changed = TakeChanges();
   if (celled_) {
+    // Only the paths written since can differ; the others give the same edges before and after.
+    Paths before, after;
+    TakeWrites(&before, &after);
+    const std::optional<path_cells::Box> changed = path_cells::ChangedBox(before, after);
     if (!changed) return true;
     range = grid_.CellsOver(*changed);
     CutCells(UsablePathsNear(grid_.BoxOf(range)), range, fresh);
-  } else if (Paths usable = UsablePaths(); !usable.empty()) {
-    fresh[{0, 0}] = physics_geometry::SolidPieces(usable);
+  } else {
+    TakeWrites(nullptr, nullptr);
+    if (Paths usable = UsablePaths(); !usable.empty()) fresh[{0, 0}] = physics_geometry::SolidPieces(usable);
   }
 
   // A piece that came out exactly as before keeps its fixture; the others are destroyed before any is made.

@@ -78,9 +78,9 @@ class PolygonCollider2D final : public Collider2D {
   // The usable paths, all of them or those whose boxes meet `box`.
   Paths UsablePaths() const;
   Paths UsablePathsNear(const path_cells::Box& box) const;
-  // Brings the facts up to the paths written since the last cut and returns the box in which the region may have
-  // changed (path_cells::ChangedBox of the paths before and after); the record of writes starts again.
-  std::optional<path_cells::Box> TakeChanges();
+  // Brings the facts up to the paths written since the last cut, and starts the record of writes again. With
+  // `before` and `after`, adds the usable ones among those paths as they were and as they are.
+  void TakeWrites(Paths* before, Paths* after);
   void StartRecord();
   // The pieces of the cells in `range` that `paths` reach.
   void CutCells(const Paths& paths, const path_cells::CellRange& range, std::map<CellKey, Paths>& out) const;

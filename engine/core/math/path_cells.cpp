@@ -3,10 +3,10 @@
 #include "engine/core/math/half_plane_clip.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 namespace eng::path_cells {
 namespace {
@@ -46,16 +46,8 @@ void Subdivide(const Paths& paths, const Grid& grid, const CellRange& range,
 }
 
 struct EdgeKey {
-  std::uint32_t bits[4];
+  std::array<std::uint32_t, 4> bits;
   bool operator==(const EdgeKey&) const = default;
-};
-
-struct EdgeHash {
-  std::size_t operator()(const EdgeKey& key) const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t b : key.bits) h = (h ^ b) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-  }
 };
 
 // Adding zero folds -0 into 0, so the same point always gives the same key.
@@ -142,35 +134,48 @@ std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
     if (SameExactly(before[i], after[i])) beforeMatched[i] = afterMatched[i] = true;
   }
-  std::unordered_multimap<std::size_t, std::size_t> unmatched;  // hash -> index in `before`
+  std::vector<std::pair<std::size_t, std::size_t>> unmatched;  // hash, index in `before`; sorted
   for (std::size_t i = 0; i < before.size(); ++i) {
-    if (!beforeMatched[i]) unmatched.emplace(PathHash(before[i]), i);
+    if (!beforeMatched[i]) unmatched.emplace_back(PathHash(before[i]), i);
   }
-  std::unordered_map<EdgeKey, int, EdgeHash> counts;
-  auto count = [&counts](const std::vector<Vector2>& path, int delta) {
-    for (std::size_t i = 0; i < path.size(); ++i) counts[KeyOf(path[i], path[(i + 1) % path.size()])] += delta;
+  std::sort(unmatched.begin(), unmatched.end());
+  // The edges of the paths left unmatched, +1 from `before` and -1 from `after`, sorted so equal edges meet.
+  std::vector<std::pair<EdgeKey, int>> edges;
+  auto count = [&edges](const std::vector<Vector2>& path, int delta) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      edges.emplace_back(KeyOf(path[i], path[(i + 1) % path.size()]), delta);
+    }
   };
   for (std::size_t j = 0; j < after.size(); ++j) {
     if (afterMatched[j]) continue;
     const auto& path = after[j];
-    const auto [first, last] = unmatched.equal_range(PathHash(path));
-    const auto same = std::find_if(first, last, [&](const auto& entry) { return SameExactly(before[entry.second], path); });
-    if (same != last) {
-      beforeMatched[same->second] = true;
-      unmatched.erase(same);
-      continue;
+    const std::size_t hash = PathHash(path);
+    auto same = std::lower_bound(unmatched.begin(), unmatched.end(), std::pair<std::size_t, std::size_t>{hash, 0});
+    for (; same != unmatched.end() && same->first == hash; ++same) {
+      if (!beforeMatched[same->second] && SameExactly(before[same->second], path)) break;
     }
-    count(path, -1);
+    if (same != unmatched.end() && same->first == hash) {
+      beforeMatched[same->second] = true;
+    } else {
+      count(path, -1);
+    }
   }
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (!beforeMatched[i]) count(before[i], +1);
   }
+  std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.bits < b.first.bits; });
   std::optional<Box> box;
-  for (const auto& [key, n] : counts) {
-    if (n == 0) continue;
-    for (int k = 0; k < 4; k += 2) {
-      Extend(box, Vector2(std::bit_cast<float>(key.bits[k]), std::bit_cast<float>(key.bits[k + 1])));
+  for (std::size_t i = 0; i < edges.size();) {
+    int n = 0;
+    std::size_t j = i;
+    for (; j < edges.size() && edges[j].first == edges[i].first; ++j) n += edges[j].second;
+    if (n != 0) {
+      const EdgeKey& key = edges[i].first;
+      for (int k = 0; k < 4; k += 2) {
+        Extend(box, Vector2(std::bit_cast<float>(key.bits[k]), std::bit_cast<float>(key.bits[k + 1])));
+      }
     }
+    i = j;
   }
   return box;
 }
