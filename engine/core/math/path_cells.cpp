@@ -3,9 +3,9 @@
 #include "engine/core/math/half_plane_clip.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 
 namespace eng::path_cells {
@@ -45,15 +45,22 @@ void Subdivide(const Paths& paths, const Grid& grid, const CellRange& range,
   Subdivide(ClipAll(paths, axis, line, +1), grid, high, emit);
 }
 
+// An edge's two points as float bits, each point in one word.
 struct EdgeKey {
-  std::array<std::uint32_t, 4> bits;
-  bool operator==(const EdgeKey&) const = default;
+  std::uint64_t from, to;
+  auto operator<=>(const EdgeKey&) const = default;
 };
 
 // Adding zero folds -0 into 0, so the same point always gives the same key.
 std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v + 0.0f); }
 
-EdgeKey KeyOf(const Vector2& a, const Vector2& b) { return {{Bits(a.x), Bits(a.y), Bits(b.x), Bits(b.y)}}; }
+std::uint64_t PointBits(const Vector2& p) { return (std::uint64_t{Bits(p.x)} << 32) | Bits(p.y); }
+Vector2 FromBits(std::uint64_t bits) {
+  return {std::bit_cast<float>(static_cast<std::uint32_t>(bits >> 32)),
+          std::bit_cast<float>(static_cast<std::uint32_t>(bits))};
+}
+
+EdgeKey KeyOf(const Vector2& a, const Vector2& b) { return {PointBits(a), PointBits(b)}; }
 
 void Extend(std::optional<Box>& box, const Vector2& p) {
   if (!box) {
@@ -113,7 +120,7 @@ bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
 
 std::size_t PathHash(const std::vector<Vector2>& path) {
   std::uint64_t h = 1469598103934665603ull;
-  for (const Vector2& p : path) h = (h ^ ((std::uint64_t{Bits(p.x)} << 32) | Bits(p.y))) * 1099511628211ull;
+  for (const Vector2& p : path) h = (h ^ PointBits(p)) * 1099511628211ull;
   return static_cast<std::size_t>(h);
 }
 
@@ -163,17 +170,15 @@ std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (!beforeMatched[i]) count(before[i], +1);
   }
-  std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.bits < b.first.bits; });
+  std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::optional<Box> box;
   for (std::size_t i = 0; i < edges.size();) {
     int n = 0;
     std::size_t j = i;
     for (; j < edges.size() && edges[j].first == edges[i].first; ++j) n += edges[j].second;
     if (n != 0) {
-      const EdgeKey& key = edges[i].first;
-      for (int k = 0; k < 4; k += 2) {
-        Extend(box, Vector2(std::bit_cast<float>(key.bits[k]), std::bit_cast<float>(key.bits[k + 1])));
-      }
+      Extend(box, FromBits(edges[i].first.from));
+      Extend(box, FromBits(edges[i].first.to));
     }
     i = j;
   }
