@@ -24,7 +24,7 @@ void GamePolygonGroup::GenerateAABB() {
     for (std::size_t i = 0; i < n; ++i) {
       const float x = static_cast<float>(path[i].x);
       const float y = static_cast<float>(path[i].y);
-      const eng::PointD& next = path[(i + 1) % n];
+      const eng::PointD& next = i + 1 < n ? path[i + 1] : path[0];
       maxY = std::max(maxY, y);
       minY = std::min(minY, y);
       minX = std::min(minX, x);

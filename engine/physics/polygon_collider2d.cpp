@@ -125,7 +125,7 @@ void PolygonCollider2D::CutCells(const Paths& paths, const path_cells::CellRange
   });
 }
 
-void PolygonCollider2D::SetPieces(Cell& cell, Paths pieces) const {
+void PolygonCollider2D::SetPieces(Cell& cell, Paths pieces) {
   cell.pieces = std::move(pieces);
   cell.hashes.resize(cell.pieces.size());
   for (std::size_t i = 0; i < cell.pieces.size(); ++i) cell.hashes[i] = path_cells::PathHash(cell.pieces[i]);
@@ -168,8 +168,6 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
 bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   if (!fixturesLive_ || !offset().ExactlyEquals(builtOffset_)) return false;
   if (!piecesStale_) return true;  // marked dirty from outside, with nothing of its own changed
-  // Paths set other than through the setters (a scene read into a live collider) leave no record: cut anew.
-  if (facts_.size() != isReplaced_.size()) return false;
   piecesStale_ = false;
   seams_.clear();  // a piece's seams depend on its neighbours, in this cell or the next
   // The cells that may have changed, with their new pieces; a small collider is one cell that always may.

@@ -4,8 +4,10 @@
 // paths every frame and only real changes cost a rebuild.
 //
 // A large collider (a level's ground) is cut into square cells first, and a change to its paths rebuilds only the
-// fixtures of the cells the changed edges reach; the rest keep their fixtures. Within a rebuilt cell (a small
-// collider is a single one), pieces that come out exactly as before keep theirs too.
+// fixtures of the cells the changed edges reach; the rest keep their fixtures. The setters keep what each path was
+// at the last cut, so only the paths written since are compared (paths read in from a scene or a clone count from
+// the first build). Within a rebuilt cell (a small collider is a single one), pieces that come out exactly as before
+// keep theirs too.
 //
 // Bodies feel the pieces as one solid: contacts that only the cut makes, where pieces meet, are moved onto the
 // outline or left out (piece_seams.h).
@@ -84,7 +86,7 @@ class PolygonCollider2D final : public Collider2D {
   void StartRecord();
   // The pieces of the cells in `range` that `paths` reach.
   void CutCells(const Paths& paths, const path_cells::CellRange& range, std::map<CellKey, Paths>& out) const;
-  void SetPieces(Cell& cell, Paths pieces) const;
+  static void SetPieces(Cell& cell, Paths pieces);
   void AddFixtures(Cell& cell, ShapeSink& sink);
 
   std::vector<std::vector<Vector2>> paths_;
