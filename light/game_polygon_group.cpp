@@ -4,6 +4,21 @@
 
 namespace PolygonNs {
 
+void GamePolygonGroup::ClearCacheData() {
+  for (eng::PathD& path : cacheData) spare_.push_back(std::move(path));
+  cacheData.clear();
+}
+
+void GamePolygonGroup::AppendToCacheData(const eng::PathD& path) {
+  if (spare_.empty()) {
+    cacheData.push_back(path);
+    return;
+  }
+  eng::PathD& copy = cacheData.emplace_back(std::move(spare_.back()));
+  spare_.pop_back();
+  copy.assign(path.begin(), path.end());
+}
+
 void GamePolygonGroup::GenerateAABB() {
   polygonAABBs.clear();
   polygonAABBs.reserve(cacheData.size());
