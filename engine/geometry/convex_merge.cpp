@@ -59,7 +59,11 @@ class Merger {
       ring.head = static_cast<int>(3 * t);
       ring.size = 3;
       ring.count = Corners{};
-      for (int k = 0; k < 3; ++k) ring.count.Count(CornerTurn(static_cast<int>(3 * t) + k), +1);
+      for (int k = 0; k < 3; ++k) {
+        Corner& corner = corners_[3 * t + k];
+        corner.turn = TurnAt(At(corner.prev), At(static_cast<int>(3 * t) + k), At(corner.next));
+        ring.count.Count(corner.turn, +1);
+      }
       owner_[t] = static_cast<int>(t);
     }
     FindTwins(corners);
@@ -89,7 +93,7 @@ class Merger {
       if (ring.size == 0) continue;
       int at = ring.head;
       for (int k = 0; k < ring.size; ++k, at = corners_[at].next) {
-        if (ring.count.left + ring.count.right == ring.size || CornerTurn(at) != Turn::Straight) {
+        if (ring.count.left + ring.count.right == ring.size || corners_[at].turn != Turn::Straight) {
           out.indices.push_back(corners_[at].vertex);
         }
       }
@@ -104,6 +108,7 @@ class Merger {
     int prev = 0;
     int twin = -1;  // the corner whose edge is this one's reversed, or -1
     bool live = true;  // on a ring still: a merge drops the corners of the edge it joins across
+    Turn turn = Turn::Left;  // between its neighbours on the ring
   };
   struct Ring {
     int head = 0;  // its first triangle's first corner, or the corner that took its place
@@ -112,10 +117,6 @@ class Merger {
   };
 
   const PointD& At(int corner) const { return (*v_)[corners_[corner].vertex]; }
-  Turn CornerTurn(int corner) const {
-    const Corner& c = corners_[corner];
-    return TurnAt(At(c.prev), At(corner), At(c.next));
-  }
 
   // Merges the neighbour across the edge leaving corner `a` of polygon p when the union is convex and within budget,
   // and returns the corner that now leaves a's vertex; -1 when it does not merge. Only the two corners at the ends of
@@ -142,10 +143,7 @@ class Merger {
     Corners count = ring.count;
     count.left += other.count.left;
     count.right += other.count.right;
-    count.Count(TurnAt(beforeU, u, wPoint), -1);
-    count.Count(TurnAt(u, wPoint, afterW), -1);
-    count.Count(TurnAt(beforeW, wPoint, u), -1);
-    count.Count(TurnAt(wPoint, u, afterU), -1);
+    for (const int corner : {a, w, b, uInQ}) count.Count(corners_[corner].turn, -1);
     count.Count(mergedU, +1);
     count.Count(mergedW, +1);
     if (count.right != 0 || count.left > maxCorners_) return -1;
@@ -158,6 +156,8 @@ class Merger {
     corners_[uInQ].prev = beforeA;
     corners_[beforeB].next = w;
     corners_[w].prev = beforeB;
+    corners_[uInQ].turn = mergedU;
+    corners_[w].turn = mergedW;
     corners_[a].live = corners_[b].live = false;
     if (ring.head == a) ring.head = uInQ;
     ring.size += other.size - 2;
