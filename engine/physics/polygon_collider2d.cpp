@@ -51,6 +51,11 @@ int PolygonCollider2D::GetPath(int index, std::vector<Vector2>& out) const {
   return static_cast<int>(out.size());
 }
 
+const std::vector<Vector2>& PolygonCollider2D::path(int index) const {
+  CheckIndex(index);
+  return paths_[static_cast<std::size_t>(index)];
+}
+
 void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
   CheckIndex(index);
   const auto at = static_cast<std::size_t>(index);

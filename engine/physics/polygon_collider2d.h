@@ -39,6 +39,8 @@ class PolygonCollider2D final : public Collider2D {
   std::vector<Vector2> GetPath(int index) const;
   // Replaces `out` with the path's points and returns how many there are.
   int GetPath(int index, std::vector<Vector2>& out) const;
+  // The path itself, valid until the paths are next written.
+  const std::vector<Vector2>& path(int index) const;
   void SetPath(int index, const std::vector<Vector2>& points);
   // The first path (empty when there is none); setting it makes it the only path.
   std::vector<Vector2> points() const;
