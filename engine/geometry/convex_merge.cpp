@@ -1,7 +1,6 @@
 #include "engine/geometry/convex_merge.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace eng::geometry_detail {
 namespace {
