@@ -52,6 +52,7 @@ const eng::PathsD& ColliderPolygonOwner::GetInputPolygons() {
 
 bool ColliderPolygonOwner::IsDirty() {
   const eng::Transform& own = *transform();
+  if (clean_ && own.placementVersion() == cleanVersion_) return false;
   return TransformCacheData::Differs(own.position(), cachePos) ||
          TransformCacheData::Differs(own.eulerAngles(), cacheRot) ||
          TransformCacheData::Differs(own.localScale(), cacheScale);
@@ -62,6 +63,8 @@ void ColliderPolygonOwner::ClearDirty() {
   cachePos = own.position();
   cacheRot = own.eulerAngles();
   cacheScale = own.localScale();
+  cleanVersion_ = own.placementVersion();
+  clean_ = true;
 }
 
 void ColliderPolygonOwner::UpdatePolygons(const eng::PathsD& newData) {

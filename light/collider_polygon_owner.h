@@ -2,6 +2,7 @@
 // Feeds the first path of a polygon collider to a polygon group and takes the group's result for it back as the
 // collider's shape, so the level's collision follows what the group's influencers make of it (level geometry with the
 // light cut out). It reports a change only when its transform moves, turns or is rescaled.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class ColliderPolygonOwner : public eng::Behaviour, public IGamePolygonOwner {
  private:
   bool capturedAuthoredShape_ = false;
   bool registered_ = false;
+  // The transform's placement version at the last ClearDirty: while it stays, nothing the caches hold can differ.
+  std::uint64_t cleanVersion_ = 0;
+  bool clean_ = false;
 };
 
 }  // namespace PolygonNs

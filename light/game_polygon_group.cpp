@@ -4,6 +4,21 @@
 
 namespace PolygonNs {
 
+void GamePolygonGroup::ClearCacheData() {
+  for (eng::PathD& path : cacheData) spare_.push_back(std::move(path));
+  cacheData.clear();
+}
+
+void GamePolygonGroup::AppendToCacheData(const eng::PathD& path) {
+  if (spare_.empty()) {
+    cacheData.push_back(path);
+    return;
+  }
+  eng::PathD& copy = cacheData.emplace_back(std::move(spare_.back()));
+  spare_.pop_back();
+  copy.assign(path.begin(), path.end());
+}
+
 void GamePolygonGroup::GenerateAABB() {
   polygonAABBs.clear();
   polygonAABBs.reserve(cacheData.size());
@@ -24,7 +39,7 @@ void GamePolygonGroup::GenerateAABB() {
     for (std::size_t i = 0; i < n; ++i) {
       const float x = static_cast<float>(path[i].x);
       const float y = static_cast<float>(path[i].y);
-      const eng::PointD& next = path[(i + 1) % n];
+      const eng::PointD& next = i + 1 < n ? path[i + 1] : path[0];
       maxY = std::max(maxY, y);
       minY = std::min(minY, y);
       minX = std::min(minX, x);

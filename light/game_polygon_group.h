@@ -32,9 +32,17 @@ class GamePolygonGroup {
   // Facts about cacheData for the influencers that read this group; reset whenever cacheData changes.
   ClipShapeCache cacheFacts;
 
+  // Empties cacheData and appends a copy of a path to it; the paths' storage is kept for the next recompute, which
+  // writes about as many paths again.
+  void ClearCacheData();
+  void AppendToCacheData(const eng::PathD& path);
+
   // Rebuilds polygonAABBs and isClockwise from cacheData. The winding is the sign of the shoelace sum in single
   // precision (a zero sum counts as counter-clockwise); a path without points gets zero bounds.
   void GenerateAABB();
+
+ private:
+  std::vector<eng::PathD> spare_;
 };
 
 }  // namespace PolygonNs

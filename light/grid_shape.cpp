@@ -154,8 +154,18 @@ void ToGridShape(const eng::PathsD& paths, double scale, GridShape& out) {
     out.box.Grow({box.maxX, box.maxY});
   }
   out.paths.resize(count);
-  std::sort(out.edges.begin(), out.edges.end(),
-            [](const GridEdge& e, const GridEdge& f) { return e.box.minX < f.box.minX; });
+  // Sorted as keys of minX and index, which move much more cheaply than the edges.
+  thread_local std::vector<std::uint64_t> keys;
+  thread_local std::vector<GridEdge> sorted;
+  keys.clear();
+  for (std::size_t i = 0; i < out.edges.size(); ++i) {
+    const std::uint32_t minX = static_cast<std::uint32_t>(out.edges[i].box.minX) ^ 0x80000000u;  // order kept
+    keys.push_back((std::uint64_t{minX} << 32) | i);
+  }
+  std::sort(keys.begin(), keys.end());
+  sorted.clear();
+  for (const std::uint64_t key : keys) sorted.push_back(out.edges[static_cast<std::uint32_t>(key)]);
+  out.edges.swap(sorted);
   out.exact = true;
 }
 

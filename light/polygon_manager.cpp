@@ -221,7 +221,7 @@ void PolygonManager::PollOwners(GamePolygonGroup& group) {
 }
 
 void PolygonManager::Recompute(GamePolygonGroup& group) {
-  group.cacheData.clear();
+  group.ClearCacheData();
   group.cacheFacts.Reset();
   const auto found = influencerDic_.find(group.Key);
   // A copy: an influencer may change the table.
@@ -242,7 +242,7 @@ void PolygonManager::Recompute(GamePolygonGroup& group) {
     }
     data->hasOutput = true;
     for (const eng::PathD& path : data->outputPolygons) {
-      if (!path.empty()) group.cacheData.push_back(path);
+      if (!path.empty()) group.AppendToCacheData(path);
     }
     group.cacheFacts.Reset();  // an influencer of this group may read the group itself
   }

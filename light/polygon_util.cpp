@@ -31,13 +31,9 @@ void PolygonUtil::SetPolygonColliderByPathsD(eng::PolygonCollider2D& polyCollide
   if (countBefore != count) polyCollider.SetPathCount(count);
   const eng::Transform& transform = *polyCollider.transform();
   std::vector<eng::Vector2> local;
-  std::vector<eng::Vector2> current;
   for (int i = 0; i < count; ++i) {
     ToLocalPoints(transform, paths[static_cast<std::size_t>(i)], local);
-    if (i < countBefore) {
-      polyCollider.GetPath(i, current);
-      if (GameLib::Extensions::ArrayEqual(&local, &current)) continue;
-    }
+    if (i < countBefore && GameLib::Extensions::ArrayEqual(&local, &polyCollider.path(i))) continue;
     polyCollider.SetPath(i, local);
   }
 }

@@ -53,22 +53,20 @@ void KeepStrictCorners(std::vector<Vector2>& ring) {
 // Set and its centroid computation make, so a kept piece always becomes that polygon. False drops the piece.
 bool WeldForBox2D(std::vector<Vector2>& piece, double minArea) {
   const float weld = kWeldDistance * kWeldDistance;
-  std::vector<Vector2> welded;
-  welded.reserve(piece.size());
+  std::size_t kept = 0;
   for (const Vector2& p : piece) {
-    if (welded.empty() || DistanceSquared(p, welded.back()) >= weld) welded.push_back(p);
+    if (kept == 0 || DistanceSquared(p, piece[kept - 1]) >= weld) piece[kept++] = p;
   }
-  while (welded.size() > 1 && DistanceSquared(welded.front(), welded.back()) < weld) welded.pop_back();
-  if (welded.size() < 3) return false;
-  KeepStrictCorners(welded);
-  const std::size_t n = welded.size();
+  piece.resize(kept);
+  while (piece.size() > 1 && DistanceSquared(piece.front(), piece.back()) < weld) piece.pop_back();
+  if (piece.size() < 3) return false;
+  KeepStrictCorners(piece);
+  const std::size_t n = piece.size();
   if (n < 3) return false;
   double twice = 0.0;
-  for (std::size_t k = 1; k + 1 < n; ++k) twice += TwiceCross(welded[0], welded[k], welded[k + 1]);
+  for (std::size_t k = 1; k + 1 < n; ++k) twice += TwiceCross(piece[0], piece[k], piece[k + 1]);
   const double area = twice * 0.5;
-  if (area < minArea || area <= b2_epsilon) return false;
-  piece = std::move(welded);
-  return true;
+  return !(area < minArea || area <= b2_epsilon);
 }
 
 }  // namespace
@@ -84,13 +82,18 @@ std::vector<std::vector<Vector2>> ConvexPieces(const PathsD& paths, int maxVerti
                                    tessellation)) {
     return pieces;
   }
+  thread_local geometry_detail::MergedPolygons merged;
+  geometry_detail::MergeConvex(tessellation, maxVertices, merged);
   const auto& v = tessellation.vertices;
-  for (const auto& polygon : geometry_detail::MergeConvex(tessellation, maxVertices)) {
-    std::vector<Vector2> piece;
-    piece.reserve(polygon.size());
-    for (int index : polygon) piece.push_back({static_cast<float>(v[index].x), static_cast<float>(v[index].y)});
+  std::vector<Vector2> piece;
+  for (std::size_t k = 0; k < merged.size(); ++k) {
+    piece.clear();
+    for (int i = merged.starts[k]; i < merged.starts[k + 1]; ++i) {
+      const PointD& p = v[merged.indices[i]];
+      piece.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    }
     KeepStrictCorners(piece);
-    if (WeldForBox2D(piece, minArea)) pieces.push_back(std::move(piece));
+    if (WeldForBox2D(piece, minArea)) pieces.emplace_back(piece);
   }
   return pieces;
 }

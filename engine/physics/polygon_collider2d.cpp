@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +26,16 @@ void PolygonCollider2D::DataChanged() {
   MarkShapeDirty();
 }
 
+void PolygonCollider2D::Replacing(std::size_t index) {
+  if (index >= isReplaced_.size() || isReplaced_[index]) return;
+  isReplaced_[index] = true;
+  replaced_.emplace_back(index, std::move(paths_[index]));
+}
+
 void PolygonCollider2D::SetPathCount(int count) {
   count = std::max(count, 0);
   if (count == pathCount()) return;
+  for (std::size_t i = static_cast<std::size_t>(count); i < paths_.size(); ++i) Replacing(i);
   paths_.resize(static_cast<std::size_t>(count));
   DataChanged();
 }
@@ -45,11 +51,17 @@ int PolygonCollider2D::GetPath(int index, std::vector<Vector2>& out) const {
   return static_cast<int>(out.size());
 }
 
+const std::vector<Vector2>& PolygonCollider2D::path(int index) const {
+  CheckIndex(index);
+  return paths_[static_cast<std::size_t>(index)];
+}
+
 void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
   CheckIndex(index);
-  std::vector<Vector2>& path = paths_[static_cast<std::size_t>(index)];
-  if (SameExactly(path, points)) return;
-  path = points;
+  const auto at = static_cast<std::size_t>(index);
+  if (SameExactly(paths_[at], points)) return;
+  Replacing(at);
+  paths_[at] = points;
   DataChanged();
 }
 
@@ -57,23 +69,57 @@ std::vector<Vector2> PolygonCollider2D::points() const { return paths_.empty() ?
 
 void PolygonCollider2D::SetPoints(const std::vector<Vector2>& points) {
   if (paths_.size() == 1 && SameExactly(paths_[0], points)) return;
+  for (std::size_t i = 0; i < paths_.size(); ++i) Replacing(i);
   paths_.assign(1, points);
   DataChanged();
 }
 
+PolygonCollider2D::PathFacts PolygonCollider2D::FactsOf(std::size_t index) const {
+  const auto& path = paths_[index];
+  const bool finite = std::all_of(path.begin(), path.end(), [](Vector2 p) { return physics_detail::IsFinite(p); });
+  if (!finite) {
+    Log::ErrorF("{}: path {} has a point that is not finite; the path is left out", ToString(), index);
+    return {};
+  }
+  return {path_cells::BoundsOf(path), path.size() >= 3};
+}
+
 PolygonCollider2D::Paths PolygonCollider2D::UsablePaths() const {
   Paths usable;
-  usable.reserve(paths_.size());
   for (std::size_t i = 0; i < paths_.size(); ++i) {
-    const auto& path = paths_[i];
-    const bool finite = std::all_of(path.begin(), path.end(), [](Vector2 p) { return physics_detail::IsFinite(p); });
-    if (!finite) {
-      Log::ErrorF("{}: path {} has a point that is not finite; the path is left out", ToString(), i);
-      continue;
-    }
-    if (path.size() >= 3) usable.push_back(path);
+    if (facts_[i].usable) usable.push_back(paths_[i]);
   }
   return usable;
+}
+
+PolygonCollider2D::Paths PolygonCollider2D::UsablePathsNear(const path_cells::Box& box) const {
+  Paths near;
+  for (std::size_t i = 0; i < paths_.size(); ++i) {
+    if (facts_[i].usable && path_cells::Overlaps(*facts_[i].box, box)) near.push_back(paths_[i]);
+  }
+  return near;
+}
+
+void PolygonCollider2D::StartRecord() {
+  replaced_.clear();
+  isReplaced_.assign(paths_.size(), false);
+}
+
+void PolygonCollider2D::TakeWrites(Paths* before, Paths* after) {
+  for (auto& [index, old] : replaced_) {
+    if (before != nullptr && facts_[index].usable) before->push_back(std::move(old));
+  }
+  const std::size_t cutCount = facts_.size();
+  facts_.resize(paths_.size());
+  auto refresh = [&](std::size_t index) {
+    facts_[index] = FactsOf(index);
+    if (after != nullptr && facts_[index].usable) after->push_back(paths_[index]);
+  };
+  for (const auto& entry : replaced_) {
+    if (entry.first < paths_.size()) refresh(entry.first);
+  }
+  for (std::size_t i = cutCount; i < paths_.size(); ++i) refresh(i);
+  StartRecord();
 }
 
 void PolygonCollider2D::CutCells(const Paths& paths, const path_cells::CellRange& range,
@@ -82,6 +128,13 @@ void PolygonCollider2D::CutCells(const Paths& paths, const path_cells::CellRange
     Paths pieces = physics_geometry::SolidPieces(cut);
     if (!pieces.empty()) out[{x, y}] = std::move(pieces);
   });
+}
+
+void PolygonCollider2D::SetPieces(Cell& cell, Paths pieces) {
+  cell.pieces = std::move(pieces);
+  cell.hashes.resize(cell.pieces.size());
+  for (std::size_t i = 0; i < cell.pieces.size(); ++i) cell.hashes[i] = path_cells::PathHash(cell.pieces[i]);
+  cell.fixtures.assign(cell.pieces.size(), nullptr);
 }
 
 void PolygonCollider2D::AddFixtures(Cell& cell, ShapeSink& sink) {
@@ -96,101 +149,93 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) {
   seams_.clear();
   if (piecesStale_) {
     piecesStale_ = false;
-    builtPaths_ = UsablePaths();
+    facts_.resize(paths_.size());
+    for (std::size_t i = 0; i < paths_.size(); ++i) facts_[i] = FactsOf(i);
+    StartRecord();
+    const Paths usable = UsablePaths();
     cells_.clear();
-    const path_cells::Layout layout = path_cells::LayoutFor(builtPaths_);
+    const path_cells::Layout layout = path_cells::LayoutFor(usable);
     celled_ = layout.celled;
     grid_ = layout.grid;
     std::map<CellKey, Paths> pieces;
     if (celled_) {
-      CutCells(builtPaths_, grid_.CellsOver(*layout.bounds), pieces);
+      CutCells(usable, grid_.CellsOver(*layout.bounds), pieces);
     } else if (layout.bounds) {
-      pieces[{0, 0}] = physics_geometry::SolidPieces(builtPaths_);
+      pieces[{0, 0}] = physics_geometry::SolidPieces(usable);
     }
-    for (auto& [key, cellPieces] : pieces) cells_[key].pieces = std::move(cellPieces);
+    for (auto& [key, cellPieces] : pieces) SetPieces(cells_[key], std::move(cellPieces));
   }
   for (auto& [key, cell] : cells_) AddFixtures(cell, sink);
   builtOffset_ = offset();
   fixturesLive_ = true;
 }
 
-
 bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   if (!fixturesLive_ || !offset().ExactlyEquals(builtOffset_)) return false;
   if (!piecesStale_) return true;  // marked dirty from outside, with nothing of its own changed
   piecesStale_ = false;
   seams_.clear();  // a piece's seams depend on its neighbours, in this cell or the next
-  Paths usable = UsablePaths();
   // The cells that may have changed, with their new pieces; a small collider is one cell that always may.
   path_cells::CellRange range{0, 0, 0, 0};
   std::map<CellKey, Paths> fresh;
   if (celled_) {
-    const std::optional<path_cells::Box> changed = path_cells::ChangedBox(builtPaths_, usable);
-    if (!changed) {
-      builtPaths_ = std::move(usable);
-      return true;
-    }
+    // Only the paths written since can differ; the others give the same edges before and after.
+    Paths before, after;
+    TakeWrites(&before, &after);
+    const std::optional<path_cells::Box> changed = path_cells::ChangedBox(before, after);
+    if (!changed) return true;
     range = grid_.CellsOver(*changed);
-    CutCells(usable, range, fresh);
-  } else if (!usable.empty()) {
-    fresh[{0, 0}] = physics_geometry::SolidPieces(usable);
+    CutCells(UsablePathsNear(grid_.BoxOf(range)), range, fresh);
+  } else {
+    TakeWrites(nullptr, nullptr);
+    if (Paths usable = UsablePaths(); !usable.empty()) fresh[{0, 0}] = physics_geometry::SolidPieces(usable);
   }
 
   // A piece that came out exactly as before keeps its fixture; the others are destroyed before any is made.
-  std::map<CellKey, Cell> remade;
-  std::map<CellKey, std::vector<bool>> made;  // per piece of a remade cell: it has its fixture already
   std::vector<b2Fixture*> doomed;
+  std::vector<std::pair<Cell*, std::size_t>> toMake;  // pieces still without their fixture
   for (auto it = cells_.begin(); it != cells_.end();) {
     if (!range.Contains(it->first.first, it->first.second)) {
       ++it;
       continue;
     }
-    Cell& old = it->second;
-    std::unordered_multimap<std::size_t, std::size_t> oldByHash;
-    for (std::size_t i = 0; i < old.pieces.size(); ++i) oldByHash.emplace(path_cells::PathHash(old.pieces[i]), i);
-    std::vector<bool> kept(old.pieces.size(), false);
-    if (const auto found = fresh.find(it->first); found != fresh.end()) {
-      Cell& cell = remade[it->first];
-      cell.pieces = std::move(found->second);
-      fresh.erase(found);
-      cell.fixtures.assign(cell.pieces.size(), nullptr);
-      std::vector<bool>& has = made[it->first];
-      has.assign(cell.pieces.size(), false);
-      for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
-        const auto [first, last] = oldByHash.equal_range(path_cells::PathHash(cell.pieces[j]));
-        for (auto match = first; match != last; ++match) {
-          if (!SameExactly(old.pieces[match->second], cell.pieces[j])) continue;
-          cell.fixtures[j] = old.fixtures[match->second];
-          has[j] = true;
-          kept[match->second] = true;
-          oldByHash.erase(match);
-          break;
-        }
+    Cell& cell = it->second;
+    const auto found = fresh.find(it->first);
+    if (found == fresh.end()) {
+      for (b2Fixture* f : cell.fixtures) {
+        if (f != nullptr) doomed.push_back(f);
       }
+      it = cells_.erase(it);
+      continue;
+    }
+    Cell old = std::move(cell);
+    SetPieces(cell, std::move(found->second));
+    fresh.erase(found);
+    std::vector<bool> kept(old.pieces.size(), false);
+    for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
+      bool has = false;
+      for (std::size_t i = 0; i < old.pieces.size() && !has; ++i) {
+        if (kept[i] || old.hashes[i] != cell.hashes[j] || !SameExactly(old.pieces[i], cell.pieces[j])) continue;
+        cell.fixtures[j] = old.fixtures[i];
+        kept[i] = has = true;
+      }
+      if (!has) toMake.emplace_back(&cell, j);
     }
     for (std::size_t i = 0; i < old.pieces.size(); ++i) {
       if (!kept[i] && old.fixtures[i] != nullptr) doomed.push_back(old.fixtures[i]);
     }
-    it = cells_.erase(it);
+    ++it;
   }
   patch.Destroy(doomed);
   for (auto& [key, pieces] : fresh) {  // cells that had no pieces before
-    Cell& cell = remade[key];
-    cell.pieces = std::move(pieces);
-    cell.fixtures.assign(cell.pieces.size(), nullptr);
-    made[key].assign(cell.pieces.size(), false);
+    Cell& cell = cells_[key];
+    SetPieces(cell, std::move(pieces));
+    for (std::size_t j = 0; j < cell.pieces.size(); ++j) toMake.emplace_back(&cell, j);
   }
-  for (auto& [key, cell] : remade) {
-    const std::vector<bool>& has = made[key];
-    for (std::size_t j = 0; j < cell.pieces.size(); ++j) {
-      if (!has[j]) {
-        cell.fixtures[j] = patch.sink().AddPolygon(cell.pieces[j].data(), static_cast<int>(cell.pieces[j].size()));
-        ++fixturesMade_;
-      }
-    }
-    cells_[key] = std::move(cell);
+  for (const auto& [cell, j] : toMake) {
+    cell->fixtures[j] = patch.sink().AddPolygon(cell->pieces[j].data(), static_cast<int>(cell->pieces[j].size()));
+    ++fixturesMade_;
   }
-  builtPaths_ = std::move(usable);
   return true;
 }
 

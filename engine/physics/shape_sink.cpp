@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
@@ -119,8 +120,20 @@ FixturePatch::FixturePatch(b2Body* body, const Placement2D& placement, Collider2
 
 void FixturePatch::Destroy(const std::vector<b2Fixture*>& doomed) {
   if (doomed.empty()) return;
-  const std::unordered_set<b2Fixture*> gone(doomed.begin(), doomed.end());
-  std::erase_if(fixtures_, [&gone](b2Fixture* f) { return gone.contains(f); });
+  std::vector<b2Fixture*> gone(doomed);
+  std::sort(gone.begin(), gone.end(), std::less<>{});
+  auto isGone = [&gone](b2Fixture* f) { return std::binary_search(gone.begin(), gone.end(), f, std::less<>{}); };
+  // Patches usually replace fixtures they made lately, at the end of the list: only the part from the first of them
+  // on is compacted.
+  std::size_t first = fixtures_.size(), found = 0;
+  for (std::size_t i = fixtures_.size(); i-- > 0 && found < gone.size();) {
+    if (isGone(fixtures_[i])) {
+      first = i;
+      ++found;
+    }
+  }
+  fixtures_.erase(std::remove_if(fixtures_.begin() + static_cast<std::ptrdiff_t>(first), fixtures_.end(), isGone),
+                  fixtures_.end());
   for (b2Fixture* f : doomed) {
     if (watcher_) watcher_->Destroying(*f);
     body_->DestroyFixture(f);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <compare>
 #include <cstdint>
-#include <unordered_map>
 
 namespace eng::path_cells {
 namespace {
@@ -45,23 +45,22 @@ void Subdivide(const Paths& paths, const Grid& grid, const CellRange& range,
   Subdivide(ClipAll(paths, axis, line, +1), grid, high, emit);
 }
 
+// An edge's two points as float bits, each point in one word.
 struct EdgeKey {
-  std::uint32_t bits[4];
-  bool operator==(const EdgeKey&) const = default;
-};
-
-struct EdgeHash {
-  std::size_t operator()(const EdgeKey& key) const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t b : key.bits) h = (h ^ b) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-  }
+  std::uint64_t from, to;
+  auto operator<=>(const EdgeKey&) const = default;
 };
 
 // Adding zero folds -0 into 0, so the same point always gives the same key.
 std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v + 0.0f); }
 
-EdgeKey KeyOf(const Vector2& a, const Vector2& b) { return {{Bits(a.x), Bits(a.y), Bits(b.x), Bits(b.y)}}; }
+std::uint64_t PointBits(const Vector2& p) { return (std::uint64_t{Bits(p.x)} << 32) | Bits(p.y); }
+Vector2 FromBits(std::uint64_t bits) {
+  return {std::bit_cast<float>(static_cast<std::uint32_t>(bits >> 32)),
+          std::bit_cast<float>(static_cast<std::uint32_t>(bits))};
+}
+
+EdgeKey KeyOf(const Vector2& a, const Vector2& b) { return {PointBits(a), PointBits(b)}; }
 
 void Extend(std::optional<Box>& box, const Vector2& p) {
   if (!box) {
@@ -96,11 +95,21 @@ CellRange Grid::CellsOver(const Box& box) const {
   return {first(box.minX, 0), first(box.minY, 1), last(box.maxX, 0), last(box.maxY, 1)};
 }
 
+Box Grid::BoxOf(const CellRange& range) const {
+  return {Line(0, range.minX), Line(1, range.minY), Line(0, range.maxX + 1), Line(1, range.maxY + 1)};
+}
+
 std::optional<Box> BoundsOf(const Paths& paths) {
   std::optional<Box> box;
   for (const auto& path : paths) {
     for (const Vector2& p : path) Extend(box, p);
   }
+  return box;
+}
+
+std::optional<Box> BoundsOf(const std::vector<Vector2>& path) {
+  std::optional<Box> box;
+  for (const Vector2& p : path) Extend(box, p);
   return box;
 }
 
@@ -111,7 +120,7 @@ bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
 
 std::size_t PathHash(const std::vector<Vector2>& path) {
   std::uint64_t h = 1469598103934665603ull;
-  for (const Vector2& p : path) h = (h ^ ((std::uint64_t{Bits(p.x)} << 32) | Bits(p.y))) * 1099511628211ull;
+  for (const Vector2& p : path) h = (h ^ PointBits(p)) * 1099511628211ull;
   return static_cast<std::size_t>(h);
 }
 
@@ -132,35 +141,46 @@ std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
     if (SameExactly(before[i], after[i])) beforeMatched[i] = afterMatched[i] = true;
   }
-  std::unordered_multimap<std::size_t, std::size_t> unmatched;  // hash -> index in `before`
+  std::vector<std::pair<std::size_t, std::size_t>> unmatched;  // hash, index in `before`; sorted
   for (std::size_t i = 0; i < before.size(); ++i) {
-    if (!beforeMatched[i]) unmatched.emplace(PathHash(before[i]), i);
+    if (!beforeMatched[i]) unmatched.emplace_back(PathHash(before[i]), i);
   }
-  std::unordered_map<EdgeKey, int, EdgeHash> counts;
-  auto count = [&counts](const std::vector<Vector2>& path, int delta) {
-    for (std::size_t i = 0; i < path.size(); ++i) counts[KeyOf(path[i], path[(i + 1) % path.size()])] += delta;
+  std::sort(unmatched.begin(), unmatched.end());
+  // The edges of the paths left unmatched, +1 from `before` and -1 from `after`, sorted so equal edges meet.
+  std::vector<std::pair<EdgeKey, int>> edges;
+  auto count = [&edges](const std::vector<Vector2>& path, int delta) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      edges.emplace_back(KeyOf(path[i], path[(i + 1) % path.size()]), delta);
+    }
   };
   for (std::size_t j = 0; j < after.size(); ++j) {
     if (afterMatched[j]) continue;
     const auto& path = after[j];
-    const auto [first, last] = unmatched.equal_range(PathHash(path));
-    const auto same = std::find_if(first, last, [&](const auto& entry) { return SameExactly(before[entry.second], path); });
-    if (same != last) {
-      beforeMatched[same->second] = true;
-      unmatched.erase(same);
-      continue;
+    const std::size_t hash = PathHash(path);
+    auto same = std::lower_bound(unmatched.begin(), unmatched.end(), std::pair<std::size_t, std::size_t>{hash, 0});
+    for (; same != unmatched.end() && same->first == hash; ++same) {
+      if (!beforeMatched[same->second] && SameExactly(before[same->second], path)) break;
     }
-    count(path, -1);
+    if (same != unmatched.end() && same->first == hash) {
+      beforeMatched[same->second] = true;
+    } else {
+      count(path, -1);
+    }
   }
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (!beforeMatched[i]) count(before[i], +1);
   }
+  std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::optional<Box> box;
-  for (const auto& [key, n] : counts) {
-    if (n == 0) continue;
-    for (int k = 0; k < 4; k += 2) {
-      Extend(box, Vector2(std::bit_cast<float>(key.bits[k]), std::bit_cast<float>(key.bits[k + 1])));
+  for (std::size_t i = 0; i < edges.size();) {
+    int n = 0;
+    std::size_t j = i;
+    for (; j < edges.size() && edges[j].first == edges[i].first; ++j) n += edges[j].second;
+    if (n != 0) {
+      Extend(box, FromBits(edges[i].first.from));
+      Extend(box, FromBits(edges[i].first.to));
     }
+    i = j;
   }
   return box;
 }
@@ -169,18 +189,15 @@ void ForEachCell(const Paths& paths, const Grid& grid, const CellRange& range,
                  const std::function<void(int cellX, int cellY, const Paths& cut)>& emit) {
   if (range.empty()) return;
   // Paths wholly outside the range are dropped before any cutting: a change usually reaches a few of many.
-  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
-  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  const Box area = grid.BoxOf(range);
   Paths near;
   for (const auto& path : paths) {
-    std::optional<Box> box;
-    for (const Vector2& p : path) Extend(box, p);
-    if (box && !(box->maxX < left || box->minX > right || box->maxY < bottom || box->minY > top)) near.push_back(path);
+    if (const std::optional<Box> box = BoundsOf(path); box && Overlaps(*box, area)) near.push_back(path);
   }
-  Paths inside = ClipAll(near, 0, left, +1);
-  inside = ClipAll(inside, 0, right, -1);
-  inside = ClipAll(inside, 1, bottom, +1);
-  inside = ClipAll(inside, 1, top, -1);
+  Paths inside = ClipAll(near, 0, area.minX, +1);
+  inside = ClipAll(inside, 0, area.maxX, -1);
+  inside = ClipAll(inside, 1, area.minY, +1);
+  inside = ClipAll(inside, 1, area.maxY, -1);
   Subdivide(inside, grid, range, emit);
 }
 

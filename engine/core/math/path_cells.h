@@ -17,6 +17,11 @@ struct Box {
   float minX, minY, maxX, maxY;
 };
 
+// Whether the closed boxes share a point.
+inline bool Overlaps(const Box& a, const Box& b) {
+  return !(a.maxX < b.minX || a.minX > b.maxX || a.maxY < b.minY || a.minY > b.maxY);
+}
+
 // Cells from min to max inclusive; empty when min exceeds max.
 struct CellRange {
   int minX = 0, minY = 0, maxX = -1, maxY = -1;
@@ -34,14 +39,17 @@ class Grid {
   CellRange CellsOver(const Box& box) const;
   // Where grid line `index` lies along x (axis 0) or y (axis 1).
   float Line(int axis, int index) const;
+  // The closed square the cells of a range that is not empty cover together.
+  Box BoxOf(const CellRange& range) const;
 
  private:
   double origin_[2] = {0.0, 0.0};
   double size_ = 1.0;
 };
 
-// The box around every point of the paths, or nothing when there are none.
+// The box around every point of the paths (or of one path), or nothing when there are none.
 std::optional<Box> BoundsOf(const Paths& paths);
+std::optional<Box> BoundsOf(const std::vector<Vector2>& path);
 
 // Whether two paths have exactly the same points in the same order, and a hash that agrees with it.
 bool SameExactly(const std::vector<Vector2>& a, const std::vector<Vector2>& b);

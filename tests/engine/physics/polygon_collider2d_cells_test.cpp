@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -238,6 +240,67 @@ TEST_F(PolygonColliderCellsTest, PatchesInARowMatchAFreshBuild) {
   std::vector<Path> paths;
   for (int i = 0; i < collider->pathCount(); ++i) paths.push_back(collider->GetPath(i));
   ExpectSameShape(*collider, {0, 0}, *Collider("fresh", {0, 20}, paths), {0, 20});
+}
+
+// The collider compares only the paths written since its last cut, against what they were then: however the paths are
+// written (shifted along the list, dropped and added again, replaced all at once, written and written back), a patch
+// holds the fixtures a collider built anew from the same paths holds.
+TEST_F(PolygonColliderCellsTest, EveryKindOfWritePatchesToTheFixturesOfAFullBuild) {
+  std::mt19937 random(17);
+  const Path ground = Ground(random);
+  const Path ledge = {{10, 9}, {20, 9}, {20, 10}, {10, 10}};
+  const Path shelf = {{40, 9}, {44, 9}, {44, 11}, {40, 11}};
+  auto* collider = Collider("ground", {0, 0}, {ground, ledge});
+  RunFrames(1);
+  const Vector2 far(std::numeric_limits<float>::infinity(), 0.0f);
+  struct Step {
+    const char* name;
+    std::function<void(PolygonCollider2D&)> write;
+    bool keepsEveryFixture = false;
+  };
+  const std::vector<Step> steps = {
+      {"a path added in front shifts the others along",
+       [&](PolygonCollider2D& c) {
+         c.SetPathCount(3);
+         c.SetPath(0, shelf);
+         c.SetPath(1, Bitten(ground, 12.3f, 2.0f));
+         c.SetPath(2, ledge);
+       }},
+      {"dropped and added again with another shape",
+       [&](PolygonCollider2D& c) {
+         c.SetPathCount(2);
+         c.SetPathCount(3);
+         c.SetPath(2, {{22, 9}, {26, 9}, {26, 10}});
+       }},
+      {"written and written back", [&](PolygonCollider2D& c) {
+         const Path was = c.GetPath(1);
+         c.SetPath(1, Bitten(ground, 5.0f, 3.0f));
+         c.SetPath(1, was);
+       }, true},
+      {"a point that is not finite leaves its path out",
+       [&](PolygonCollider2D& c) { c.SetPath(2, {{22, 9}, {26, 9}, far}); }},
+      {"and the path comes back once it is finite",
+       [&](PolygonCollider2D& c) { c.SetPath(2, {{22, 9}, {26, 9}, {26, 10}}); }},
+      {"all paths replaced by one", [&](PolygonCollider2D& c) { c.SetPoints(Bitten(ground, 50.4f, 2.5f)); }},
+      {"one path grown into two", [&](PolygonCollider2D& c) {
+         c.SetPathCount(2);
+         c.SetPath(1, ledge);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const std::uint64_t made = collider->fixturesMade();
+    step.write(*collider);
+    std::vector<Path> paths;
+    for (int i = 0; i < collider->pathCount(); ++i) paths.push_back(collider->GetPath(i));
+    auto* fresh = Collider("fresh", {0, 0}, paths);
+    RunFrames(1);
+    ASSERT_EQ(ShapesOf(*collider), ShapesOf(*fresh));
+    if (step.keepsEveryFixture) {
+      EXPECT_EQ(collider->fixturesMade(), made);
+    }
+    eng::DestroyImmediate(fresh->gameObject());
+  }
 }
 
 TEST_F(PolygonColliderCellsTest, OffsetTriggerAndReenableApplyToEveryCell) {
