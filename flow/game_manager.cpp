@@ -42,7 +42,7 @@ eng::Routine GameManager::LoadModules(std::vector<GameLib::IModule*> modules) {
 
 void GameManager::ReturnToTitle() {
   if (LevelNs::LevelFlowGate::Busy()) {
-    eng::Log::Error("ReturnToTitle: another level change is under way; dropped");
+    eng::Log::Info("ReturnToTitle: another level change is under way; dropped");
     return;
   }
   auto runner = std::make_shared<SequenceRunner>();

@@ -70,7 +70,8 @@ const eng::AssetHandle<eng::GameObject>& LevelStageDirector::LevelResHandle() { 
 
 void LevelStageDirector::EnterLevel(std::int32_t levelIndex) {
   if (LevelFlowGate::Busy()) {
-    eng::Log::ErrorF("EnterLevel {}: another level change is under way; dropped", levelIndex);
+    // A second click on a level button while the first one's change runs: expected, so not an error.
+    eng::Log::InfoF("EnterLevel {}: another level change is under way; dropped", levelIndex);
     return;
   }
   const cfg::LevelConfig* row = LevelRow(levelIndex);

@@ -258,6 +258,7 @@ TEST_F(LevelDirectorTest, ALevelChangeAskedWhileOneRunsIsDropped) {
   RunFrames(2);
   LevelStageDirector::EnterLevel(1);
   EXPECT_TRUE(Logged("EnterLevel 1: another level change is under way; dropped"));
+  EXPECT_TRUE(Errors().empty()) << "a second click during a change is not an error: " << testing::PrintToString(Errors());
   ASSERT_TRUE(RunUntil([&] { return FlowSettled(); }, 300));
   ASSERT_NE(LevelStageDirector::Current(), nullptr);
   EXPECT_EQ(LevelStageDirector::Current()->name(), "Level0");
