@@ -22,30 +22,9 @@ void RegisterUtilTypes() {
       {{UpdateType::Update, "Update"}, {UpdateType::FixUpdate, "FixUpdate"}, {UpdateType::LateUpdate, "LateUpdate"}});
   eng::RegisterEnumNames<GameTweener::CurveType>({{GameTweener::CurveType::KeyframedCurve, "KeyframedCurve"},
                                                   {GameTweener::CurveType::EasingTweener, "EasingTweener"}});
-  using E = EaseTweenerType;
-  eng::RegisterEnumNames<EaseTweenerType>({
-      {E::Linear, "Linear"},
-      {E::ExpoEaseOut, "ExpoEaseOut"}, {E::ExpoEaseIn, "ExpoEaseIn"},
-      {E::ExpoEaseInOut, "ExpoEaseInOut"}, {E::ExpoEaseOutIn, "ExpoEaseOutIn"},
-      {E::CircEaseOut, "CircEaseOut"}, {E::CircEaseIn, "CircEaseIn"},
-      {E::CircEaseInOut, "CircEaseInOut"}, {E::CircEaseOutIn, "CircEaseOutIn"},
-      {E::QuadEaseOut, "QuadEaseOut"}, {E::QuadEaseIn, "QuadEaseIn"},
-      {E::QuadEaseInOut, "QuadEaseInOut"}, {E::QuadEaseOutIn, "QuadEaseOutIn"},
-      {E::SineEaseOut, "SineEaseOut"}, {E::SineEaseIn, "SineEaseIn"},
-      {E::SineEaseInOut, "SineEaseInOut"}, {E::SineEaseOutIn, "SineEaseOutIn"},
-      {E::CubicEaseOut, "CubicEaseOut"}, {E::CubicEaseIn, "CubicEaseIn"},
-      {E::CubicEaseInOut, "CubicEaseInOut"}, {E::CubicEaseOutIn, "CubicEaseOutIn"},
-      {E::QuartEaseOut, "QuartEaseOut"}, {E::QuartEaseIn, "QuartEaseIn"},
-      {E::QuartEaseInOut, "QuartEaseInOut"}, {E::QuartEaseOutIn, "QuartEaseOutIn"},
-      {E::QuintEaseOut, "QuintEaseOut"}, {E::QuintEaseIn, "QuintEaseIn"},
-      {E::QuintEaseInOut, "QuintEaseInOut"}, {E::QuintEaseOutIn, "QuintEaseOutIn"},
-      {E::ElasticEaseOut, "ElasticEaseOut"}, {E::ElasticEaseIn, "ElasticEaseIn"},
-      {E::ElasticEaseInOut, "ElasticEaseInOut"}, {E::ElasticEaseOutIn, "ElasticEaseOutIn"},
-      {E::BounceEaseOut, "BounceEaseOut"}, {E::BounceEaseIn, "BounceEaseIn"},
-      {E::BounceEaseInOut, "BounceEaseInOut"}, {E::BounceEaseOutIn, "BounceEaseOutIn"},
-      {E::BackEaseOut, "BackEaseOut"}, {E::BackEaseIn, "BackEaseIn"},
-      {E::BackEaseInOut, "BackEaseInOut"}, {E::BackEaseOutIn, "BackEaseOutIn"},
-  });
+#define GAMELIB_EASE_NAME(name) {EaseTweenerType::name, #name},
+  eng::RegisterEnumNames<EaseTweenerType>({GAMELIB_EASE_KINDS(GAMELIB_EASE_NAME)});
+#undef GAMELIB_EASE_NAME
 }
 
 }  // namespace GameLib

@@ -4,21 +4,23 @@
 
 namespace GameLib::Tweener {
 
-enum class EaseTweenerType : std::int32_t {
-  Linear = 0,
-  ExpoEaseOut, ExpoEaseIn, ExpoEaseInOut, ExpoEaseOutIn,
-  CircEaseOut, CircEaseIn, CircEaseInOut, CircEaseOutIn,
-  QuadEaseOut, QuadEaseIn, QuadEaseInOut, QuadEaseOutIn,
-  SineEaseOut, SineEaseIn, SineEaseInOut, SineEaseOutIn,
-  CubicEaseOut, CubicEaseIn, CubicEaseInOut, CubicEaseOutIn,
-  QuartEaseOut, QuartEaseIn, QuartEaseInOut, QuartEaseOutIn,
-  QuintEaseOut, QuintEaseIn, QuintEaseInOut, QuintEaseOutIn,
-  ElasticEaseOut, ElasticEaseIn, ElasticEaseInOut, ElasticEaseOutIn,
-  BounceEaseOut, BounceEaseIn, BounceEaseInOut, BounceEaseOutIn,
-  BackEaseOut, BackEaseIn, BackEaseInOut, BackEaseOutIn,
-};
+// Every kind in order, one list for the enumeration, Easing's function table and the kinds' names: X(name) per kind.
+#define GAMELIB_EASE_FAMILY(X, family) X(family##EaseOut) X(family##EaseIn) X(family##EaseInOut) X(family##EaseOutIn)
+#define GAMELIB_EASE_KINDS(X)                                                                                 \
+  X(Linear)                                                                                                   \
+  GAMELIB_EASE_FAMILY(X, Expo) GAMELIB_EASE_FAMILY(X, Circ) GAMELIB_EASE_FAMILY(X, Quad)                      \
+  GAMELIB_EASE_FAMILY(X, Sine) GAMELIB_EASE_FAMILY(X, Cubic) GAMELIB_EASE_FAMILY(X, Quart)                    \
+  GAMELIB_EASE_FAMILY(X, Quint) GAMELIB_EASE_FAMILY(X, Elastic) GAMELIB_EASE_FAMILY(X, Bounce)                \
+  GAMELIB_EASE_FAMILY(X, Back)
 
-inline constexpr int kEaseTweenerTypeCount = 41;
+#define GAMELIB_EASE_ENUMERATOR(name) name,
+enum class EaseTweenerType : std::int32_t { GAMELIB_EASE_KINDS(GAMELIB_EASE_ENUMERATOR) };
+#undef GAMELIB_EASE_ENUMERATOR
+
+#define GAMELIB_EASE_ONE(name) +1
+inline constexpr int kEaseTweenerTypeCount = 0 GAMELIB_EASE_KINDS(GAMELIB_EASE_ONE);
+#undef GAMELIB_EASE_ONE
+static_assert(kEaseTweenerTypeCount == 41 && static_cast<int>(EaseTweenerType::BackEaseOutIn) == 40);
 
 // Which engine callback drives a run.
 enum class UpdateType : std::int32_t { Update = 0, FixUpdate = 1, LateUpdate = 2 };

@@ -187,20 +187,9 @@ float Easing::BackEaseInOut(float t, float b, float c, float d) {
 float Easing::BackEaseOutIn(float t, float b, float c, float d) { return OutIn(BackEaseOut, BackEaseIn, t, b, c, d); }
 
 TweenDelegate Easing::GetDelegate(EaseTweenerType easeTweenerType) {
-  // In the order of the enumeration.
-  static constexpr std::array<TweenDelegate, kEaseTweenerTypeCount> kTable{
-      Linear,
-      ExpoEaseOut, ExpoEaseIn, ExpoEaseInOut, ExpoEaseOutIn,
-      CircEaseOut, CircEaseIn, CircEaseInOut, CircEaseOutIn,
-      QuadEaseOut, QuadEaseIn, QuadEaseInOut, QuadEaseOutIn,
-      SineEaseOut, SineEaseIn, SineEaseInOut, SineEaseOutIn,
-      CubicEaseOut, CubicEaseIn, CubicEaseInOut, CubicEaseOutIn,
-      QuartEaseOut, QuartEaseIn, QuartEaseInOut, QuartEaseOutIn,
-      QuintEaseOut, QuintEaseIn, QuintEaseInOut, QuintEaseOutIn,
-      ElasticEaseOut, ElasticEaseIn, ElasticEaseInOut, ElasticEaseOutIn,
-      BounceEaseOut, BounceEaseIn, BounceEaseInOut, BounceEaseOutIn,
-      BackEaseOut, BackEaseIn, BackEaseInOut, BackEaseOutIn,
-  };
+#define GAMELIB_EASE_FUNCTION(name) name,
+  static constexpr std::array<TweenDelegate, kEaseTweenerTypeCount> kTable{GAMELIB_EASE_KINDS(GAMELIB_EASE_FUNCTION)};
+#undef GAMELIB_EASE_FUNCTION
   const auto index = static_cast<std::int32_t>(easeTweenerType);
   if (index < 0 || index >= kEaseTweenerTypeCount) return Linear;
   return kTable[static_cast<std::size_t>(index)];
