@@ -37,6 +37,14 @@ inline Quorven::BT::Blackboard::CustomValue Bool(bool value) {
   return v;
 }
 
+// The entry of that name, failing the test when it is absent.
+inline Quorven::BT::Blackboard::CustomValue ValueOf(const Quorven::BT::Blackboard::BlackBoard& board,
+                                                    const std::string& key, bool isGlobal = false) {
+  Quorven::BT::Blackboard::CustomValue value;
+  EXPECT_TRUE(board.TryGetValue(key, isGlobal, value)) << key;
+  return value;
+}
+
 // Calls in order: "A+" initialise, "A" update, "A-" finalise.
 using Trace = std::vector<std::string>;
 
