@@ -1,18 +1,20 @@
 #pragma once
 // Behaviour-tree tests: a headless engine (node runs read its clock) with an asset root of the test's own, and a
 // scripted leaf that records its calls.
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "bt/behaviour_tree_node.h"
+#include "bt/blackboard/black_board.h"
 #include "bt/blackboard/custom_value.h"
 #include "engine/core/time.h"
-#include "engine/scene/asset_paths.h"
-#include "support/headless_fixture.h"
+#include "engine/scene/asset_test_fixture.h"
 
 namespace bttest {
 
@@ -33,6 +35,14 @@ inline Quorven::BT::Blackboard::CustomValue Bool(bool value) {
   v.valueType = Quorven::BT::Blackboard::CustomValueType::Bool;
   v.valueBool = value;
   return v;
+}
+
+// The entry of that name, failing the test when it is absent.
+inline Quorven::BT::Blackboard::CustomValue ValueOf(const Quorven::BT::Blackboard::BlackBoard& board,
+                                                    const std::string& key, bool isGlobal = false) {
+  Quorven::BT::Blackboard::CustomValue value;
+  EXPECT_TRUE(board.TryGetValue(key, isGlobal, value)) << key;
+  return value;
 }
 
 // Calls in order: "A+" initialise, "A" update, "A-" finalise.
@@ -58,19 +68,15 @@ class ScriptedLeaf : public Quorven::BT::BehaviourTreeNode {
   std::size_t updates_ = 0;
 };
 
-class BehaviourTreeTest : public testsupport::HeadlessTest {
+class BehaviourTreeTest : public scenetest::AssetTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    root_ = dataFolder() / "assets";
-    std::filesystem::create_directories(root_ / "Resources");
-    eng::AssetPaths::SetRoot(root_);
+    AssetTest::SetUp();
+    std::filesystem::create_directories(assetRoot() / "Resources");
   }
 
   void WriteResource(const std::string& relative, const std::string& text) {
-    const std::filesystem::path file = root_ / "Resources" / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
+    WriteAsset("Resources/" + relative, text);
   }
 
   std::unique_ptr<ScriptedLeaf> Leaf(int index, std::string name, std::vector<BehaviourTreeResult> script) {
@@ -78,9 +84,6 @@ class BehaviourTreeTest : public testsupport::HeadlessTest {
   }
 
   Trace trace;
-
- private:
-  std::filesystem::path root_;
 };
 
 }  // namespace bttest

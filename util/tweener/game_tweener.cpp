@@ -75,7 +75,6 @@ float GameTweener::Evaluate(float t) const {
 }
 
 void GameTweener::StartTweener(float fromValue, float toValue) {
-  if (isLerpping_) StopTweener();
   fromValue_ = fromValue;
   toValue_ = toValue;
   StartTweener();

@@ -18,9 +18,7 @@ using bttest::Int;
 class BlackBoardTest : public bttest::BehaviourTreeTest {
  protected:
   static int IntOf(const BlackBoard& board, const char* key, bool isGlobal) {
-    CustomValue value;
-    EXPECT_TRUE(board.TryGetValue(key, isGlobal, value)) << key;
-    return value.valueInt;
+    return bttest::ValueOf(board, key, isGlobal).valueInt;
   }
 };
 

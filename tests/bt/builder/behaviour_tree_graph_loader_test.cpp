@@ -21,11 +21,7 @@ using Quorven::BT::Builder::BehaviourTreeGraphLoader;
 
 class GraphLoaderTest : public BehaviourTreeTest {
  protected:
-  CustomValue Local(Quorven::BT::BehaviourTree& tree, const char* key) {
-    CustomValue value;
-    EXPECT_TRUE(tree.BlackBoard().TryGetValue(key, false, value)) << key;
-    return value;
-  }
+  CustomValue Local(Quorven::BT::BehaviourTree& tree, const char* key) { return ValueOf(tree.BlackBoard(), key); }
 };
 
 constexpr const char* kLeaf = R"({"nodes": [{"id": "set", "kind": "BBSetGraphNode",

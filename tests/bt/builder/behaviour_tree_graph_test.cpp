@@ -29,11 +29,7 @@ using Quorven::BT::DecoratorNode;
 using Quorven::BT::Blackboard::CustomValue;
 using namespace Quorven::BT::Builder;
 
-int IntOf(BehaviourTree& tree, const char* key) {
-  CustomValue value;
-  EXPECT_TRUE(tree.BlackBoard().TryGetValue(key, false, value)) << key;
-  return value.valueInt;
-}
+int IntOf(BehaviourTree& tree, const char* key) { return ValueOf(tree.BlackBoard(), key).valueInt; }
 
 class GraphBuildTest : public BehaviourTreeTest {
  protected:

@@ -43,11 +43,7 @@ class GameNodeTest : public BehaviourTreeTest {
     return node.Run(states);
   }
 
-  CustomValue Read(const std::string& key, bool isGlobal = false) const {
-    CustomValue value;
-    EXPECT_TRUE(board->TryGetValue(key, isGlobal, value)) << key;
-    return value;
-  }
+  CustomValue Read(const std::string& key, bool isGlobal = false) const { return ValueOf(*board, key, isGlobal); }
 
   std::shared_ptr<BlackBoard> board;
   std::vector<BehaviourTreeNodeState> states;

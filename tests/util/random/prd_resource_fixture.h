@@ -4,23 +4,18 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/files.h"
-#include "engine/scene/asset_paths.h"
-#include "support/headless_fixture.h"
+#include "engine/scene/asset_test_fixture.h"
 
 namespace randomtest {
 
-class PrdResourceTest : public testsupport::HeadlessTest {
+class PrdResourceTest : public scenetest::AssetTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    eng::AssetPaths::SetRoot(dataFolder() / "assets");
-    std::filesystem::create_directories(dataFolder() / "assets" / "Resources");
+    AssetTest::SetUp();
+    std::filesystem::create_directories(assetRoot() / "Resources");
   }
 
-  void WritePrd(const std::string& xml) {
-    eng::Files::ReplaceAllBytes(dataFolder() / "assets" / "Resources" / "prd.xml", xml);
-  }
+  void WritePrd(const std::string& xml) { WriteAsset("Resources/prd.xml", xml); }
 
   // One row per (p, c) text pair, as the shipped table writes them.
   static std::string Row(const std::string& p, const std::string& c) {
