@@ -8,19 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "app/gesture_queue.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_system.h"
 #include "engine/input/touchscreen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 
 namespace e2etest {
 
 // The centre of the UI element on the screen, in pixels from the bottom-left.
 inline eng::Vector2 ScreenCentreOf(const eng::GameObject& element) {
-  const eng::Canvas* canvas = element.GetComponentInParent<eng::Canvas>();
-  const auto corners = element.GetComponent<eng::RectTransform>()->GetWorldCorners();
-  return canvas ? canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f) : eng::Vector2();
+  eng::Vector2 at;  // left at zero off any canvas
+  lumenfold::ScreenCentre(element, at);
+  return at;
 }
 
 class TouchDriver {

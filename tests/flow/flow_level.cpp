@@ -7,6 +7,7 @@
 
 #include "data/archive/archive_container.h"
 #include "data/archive/archive_manager.h"
+#include "data/archive/start_archive.h"
 #include "data/config/tables_module.h"
 #include "engine/core/files.h"
 #include "engine/core/transform.h"
@@ -26,16 +27,7 @@ void FlowTest::SetUp() {
   brain->blendDuration = 0.0f;
 }
 
-void FlowTest::StartArchive() {
-  const eng::RoutinePtr load = ArchiveManager::LoadManager();
-  while (load->MoveNext()) {
-    if (const eng::RoutinePtr inner = load->Current().AsRoutine()) {
-      while (inner->MoveNext()) {
-      }
-    }
-  }
-  ArchiveManager::LoadUserArchive();
-}
+void FlowTest::StartArchive() { archivetest::StartArchive(); }
 
 void FlowTest::WriteLevelAssets(const std::vector<std::int32_t>& levels) {
   nlohmann::json rows = nlohmann::json::array();

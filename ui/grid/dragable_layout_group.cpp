@@ -1,6 +1,7 @@
 #include "ui/grid/dragable_layout_group.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -38,7 +39,7 @@ void DragableLayoutGroup::CalculateLayoutInputVertical() {
 
 int DragableLayoutGroup::GetNewIndex(eng::Vector2 localPoint) const {
   int best = 0;
-  float nearest = 3.4028235e38f;
+  float nearest = std::numeric_limits<float>::max();
   for (int i = 0; i < static_cast<int>(childObjects_.size()); ++i) {
     const float distance = eng::Vector2::Distance(GetPositionByIndex(i), localPoint);
     if (distance < nearest) {

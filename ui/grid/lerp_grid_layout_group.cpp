@@ -1,7 +1,5 @@
 #include "ui/grid/lerp_grid_layout_group.h"
 
-#include <algorithm>
-
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -21,13 +19,11 @@ void LerpGridLayoutGroup::CacheTargetPositions() {
 }
 
 void LerpGridLayoutGroup::DoLayout() {
-  const float t = std::clamp(eng::Time::deltaTime() * 5.0f, 0.0f, 1.0f);
+  const float t = eng::Time::deltaTime() * 5.0f;
   for (std::size_t i = 0; i < children_.size(); ++i) {
     eng::RectTransform* child = children_[i].get();
     if (child == nullptr) continue;
-    const eng::Vector2 current = child->anchoredPosition();
-    const eng::Vector2 target = targetPositions_[i];
-    child->SetAnchoredPosition(current + (target - current) * t);
+    child->SetAnchoredPosition(eng::Vector2::Lerp(child->anchoredPosition(), targetPositions_[i], t));
   }
 }
 

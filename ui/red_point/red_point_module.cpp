@@ -10,13 +10,6 @@
 #include "ui/red_point/red_point_event.h"
 
 namespace GameLib::RedPointNs {
-namespace {
-
-// Bad bytes become U+FFFD as the archive repairs stored strings, so the JSON form and the string fields encode.
-std::string ValidUtf8(std::string_view key) { return ArchiveNs::ReplaceInvalidUtf8(key); }
-
-}  // namespace
-
 std::string RedPointModule::JoinParts(const std::vector<std::string>& parts) {
   std::string key;
   for (const std::string& part : parts) key += part + SPLITKEY;
@@ -67,7 +60,7 @@ void RedPointModule::EnsureLoaded() {
 
 void RedPointModule::Add(std::string_view key) {
   EnsureLoaded();
-  std::string valid = ValidUtf8(key);
+  std::string valid = ArchiveNs::ReplaceInvalidUtf8(key);
   if (records_.contains(valid)) return;
   records_.insert(valid);
   tree_.Insert(valid);
@@ -78,7 +71,7 @@ void RedPointModule::Add(const std::vector<std::string>& keys) { Add(JoinParts(k
 
 bool RedPointModule::Remove(std::string_view key) {
   EnsureLoaded();
-  const std::string valid = ValidUtf8(key);
+  const std::string valid = ArchiveNs::ReplaceInvalidUtf8(key);
   if (!tree_.Search(valid)) return false;
   tree_.Delete(valid);
   EventManageNs::EventManager::TriggerEvent(this, RedPointEvent::OnKeyRemove, valid);
@@ -87,7 +80,7 @@ bool RedPointModule::Remove(std::string_view key) {
 
 bool RedPointModule::HasKey(std::string_view key) {
   EnsureLoaded();
-  return tree_.Search(ValidUtf8(key));
+  return tree_.Search(ArchiveNs::ReplaceInvalidUtf8(key));
 }
 
 }  // namespace GameLib::RedPointNs

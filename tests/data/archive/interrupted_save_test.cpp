@@ -13,6 +13,7 @@
 
 #include "ClientArchive.pb.h"
 #include "data/archive/archive_manager.h"
+#include "data/archive/start_archive.h"
 #include "engine/core/files.h"
 #include "support/headless_fixture.h"
 
@@ -47,16 +48,7 @@ class InterruptedSaveTest : public testsupport::HeadlessTest {
   fs::path SaveFile() const { return dataFolder() / "UserSave"; }
 
   // What the game does first at every start: install the file store, prepare it and read the file.
-  static void Start() {
-    const eng::RoutinePtr load = ArchiveManager::LoadManager();
-    while (load->MoveNext()) {
-      if (const eng::RoutinePtr inner = load->Current().AsRoutine()) {
-        while (inner->MoveNext()) {
-        }
-      }
-    }
-    ArchiveManager::LoadUserArchive();
-  }
+  static void Start() { archivetest::StartArchive(); }
   void StartAgain() {
     Restart();
     Start();

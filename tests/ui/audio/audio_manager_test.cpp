@@ -12,6 +12,7 @@
 #include "ClientArchive.pb.h"
 #include "core/event/event_manager.h"
 #include "data/archive/archive_manager.h"
+#include "data/archive/start_archive.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/reset_hooks.h"
@@ -31,16 +32,7 @@ using Volume = AudioManager::VolumeType;
 const std::vector<std::string> kParameters = {"MusicDuck", "EffectDuck", "MusicVolume", "EffectVolume"};
 
 // What start-up does: install the file store in the data folder and read the save file.
-void ReadSaveFile() {
-  const eng::RoutinePtr load = ArchiveManager::LoadManager();
-  while (load->MoveNext()) {
-    if (const eng::RoutinePtr step = load->Current().AsRoutine()) {
-      while (step->MoveNext()) {
-      }
-    }
-  }
-  ArchiveManager::LoadUserArchive();
-}
+void ReadSaveFile() { archivetest::StartArchive(); }
 
 // The shipped manager with its mixer and sources, woken in the current engine.
 AudioManager& SpawnManager(eng::Engine& engine) {

@@ -10,6 +10,7 @@
 #include "ClientArchive.pb.h"
 #include "core/event/event_manager.h"
 #include "data/archive/archive_manager.h"
+#include "data/archive/start_archive.h"
 #include "engine/core/files.h"
 #include "engine/core/game_object.h"
 #include "support/headless_fixture.h"
@@ -34,16 +35,7 @@ class RedPoints : public testsupport::HeadlessTest {
   }
 
   // The game's start-up: the file store in the data folder, then the file read.
-  static void ReadSaveFile() {
-    const eng::RoutinePtr load = ArchiveManager::LoadManager();
-    while (load->MoveNext()) {
-      if (const eng::RoutinePtr inner = load->Current().AsRoutine()) {
-        while (inner->MoveNext()) {
-        }
-      }
-    }
-    ArchiveManager::LoadUserArchive();
-  }
+  static void ReadSaveFile() { archivetest::StartArchive(); }
   static void Store(const std::string& tree, const std::vector<std::string>& records) {
     auto message = std::make_shared<ArchiveNs::RedPointArchive>();
     message->set_triejsonstr(tree);
