@@ -3,8 +3,9 @@
 // BM_BootToStartMenu: one boot per iteration, from loading the start scene to the start menu being up (its screen
 // loaded), 20 ms frames. Counters: frames (frames the boot took), errors (errors it logged besides the menu's refused
 // fade-out).
-// BM_LevelRun/level:N, one case per shipped level (each has its scripted run, as the level tests play it): the start scene booted to its menu, level N entered through the
-// level director as the hall enters it and left to settle, then kFrames frames of the level's scripted run
+// BM_LevelRun/level:N, one case per shipped level (each has its scripted run, as the level tests play it): the
+// start scene booted to its menu, level N entered through the level director as the hall enters it and left to
+// settle, then kFrames frames of the level's scripted run
 // (tests/levels/runs/level<N>.json, read from the source tree) timed frame by frame, one whole run per iteration (the
 // iteration's time is the kFrames frames'). A frame is the engine's step and the drawing with the null backend
 // (building the draw list through the main camera, which a headless step leaves out).
@@ -162,7 +163,8 @@ void BM_LevelRun(benchmark::State& state) {
         total += took;
         whole.push_back(benchframes::Microseconds(took));
         engineStep.push_back(benchframes::Microseconds(stepped - start));
-        stages[static_cast<std::size_t>(eng::TimedStage::Draw)].back() += benchframes::Microseconds(Clock::now() - stepped);
+        stages[static_cast<std::size_t>(eng::TimedStage::Draw)].back() +=
+            benchframes::Microseconds(Clock::now() - stepped);
       }
     }
     game.engine().SetStageTimer({});
@@ -203,7 +205,6 @@ void BM_LevelRun(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BootToStartMenu)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 
 }  // namespace
 

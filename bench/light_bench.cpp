@@ -48,6 +48,7 @@
 #include "engine/physics/physics_world2d.h"
 #include "engine/core/math/path_cells.h"
 #include "engine/physics/polygon_collider2d.h"
+#include "frame_times.h"
 #include "light/clip_shape_cache.h"
 #include "light/culled_boolean.h"
 #include "light/player_light.h"
@@ -64,7 +65,7 @@ using lightscene::kRound;
 using lightscene::LightLevel;
 using lightscene::RecordingReflecter;
 
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+using benchframes::Microseconds;
 
 // ---------------------------------------------------------------- the rays the light cast
 

@@ -37,6 +37,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "frame_times.h"
 #include "player/player_controller.h"
 #include "light/polygon_manager.h"
 #include "light_scene.h"
@@ -162,7 +163,7 @@ BENCHMARK(BM_LevelFrameWithMovingPlayer);
 
 using Clock = std::chrono::steady_clock;
 
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+using benchframes::Microseconds;
 
 // The player walks the ground between the first two reflecters, whose rays would dig the ground from under it, and
 // turns at each end. Its light aims 45 degrees up ahead of it: it lights the level over the player and leaves the

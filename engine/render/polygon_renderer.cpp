@@ -44,12 +44,11 @@ std::vector<std::optional<path_cells::Box>> BoxesInFloat(const PathsD& paths) {
 // ForEachCell tells them apart. Converting only these spares a pass over every point of a large set on each change.
 path_cells::Paths NearInFloat(const PathsD& paths, const std::vector<std::optional<path_cells::Box>>& boxes,
                               const path_cells::Grid& grid, const path_cells::CellRange& range) {
-  const float left = grid.Line(0, range.minX), right = grid.Line(0, range.maxX + 1);
-  const float bottom = grid.Line(1, range.minY), top = grid.Line(1, range.maxY + 1);
+  const path_cells::Box outline = grid.BoxOf(range);
   path_cells::Paths near;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::optional<path_cells::Box>& box = boxes[i];
-    if (!box || box->maxX < left || box->minX > right || box->maxY < bottom || box->minY > top) continue;
+    if (!box || !path_cells::Overlaps(*box, outline)) continue;
     std::vector<Vector2>& points = near.emplace_back();
     points.reserve(paths[i].size());
     for (const PointD& p : paths[i]) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));

@@ -32,17 +32,6 @@ class Joins {
   std::vector<std::size_t> parent_;
 };
 
-path_cells::Box BoundsOf(const std::vector<Vector2>& path) {
-  path_cells::Box box{path.front().x, path.front().y, path.front().x, path.front().y};
-  for (const Vector2& p : path) {
-    box.minX = std::min(box.minX, p.x);
-    box.minY = std::min(box.minY, p.y);
-    box.maxX = std::max(box.maxX, p.x);
-    box.maxY = std::max(box.maxY, p.y);
-  }
-  return box;
-}
-
 }  // namespace
 
 std::vector<path_cells::Paths> SeparateGroups(const path_cells::Paths& paths) {
@@ -53,7 +42,7 @@ std::vector<path_cells::Paths> SeparateGroups(const path_cells::Paths& paths) {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (paths[i].empty()) continue;
     kept[i] = true;
-    const path_cells::Box box = BoundsOf(paths[i]);
+    const path_cells::Box box = *path_cells::BoundsOf(paths[i]);
     // A box that is not a number meets nothing and cannot be sorted: its path is a group of its own (and one that
     // triangulation skips).
     if (std::isnan(box.minX) || std::isnan(box.minY) || std::isnan(box.maxX) || std::isnan(box.maxY)) continue;

@@ -3,8 +3,8 @@
 // is the renderer's times the sprite's own (when it has one) times the material's.
 #include "engine/core/math/color.h"
 #include "engine/render/renderer.h"
-#include "engine/render/world_placement.h"
 #include "engine/render/sprite.h"
+#include "engine/render/world_placement.h"
 
 namespace eng {
 

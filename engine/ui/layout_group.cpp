@@ -10,7 +10,6 @@
 namespace eng {
 namespace {
 
-
 template <class Read>
 float Largest(const std::vector<const ILayoutElement*>& elements, float none, Read read) {
   if (elements.empty()) return none;

@@ -8,7 +8,6 @@
 namespace eng {
 namespace {
 
-
 // The rectangle's corners as a box in `space` (null: world space).
 void BoxIn(const RectTransform& rect, const Transform* space, Vector2& min, Vector2& max) {
   bool first = true;
