@@ -17,8 +17,9 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/scene_loader.h"
-#include "flow/screens/start_menu_ui.h"
-#include "ui/manager/ui_manager.h"
+#include "core/event/event_manager.h"
+#include "ui/manager/ui_event.h"
+#include "data/config/ui_type.h"
 
 namespace lumenfold {
 void RegisterGameTypes();
@@ -35,8 +36,9 @@ std::optional<std::filesystem::path> AutoplayRuns(int argc, char** argv) {
   return std::nullopt;
 }
 
-// "--quit-at-start-menu": the process ends as soon as the start menu's screen is loaded (its OnUILoad has run), so
-// the time of the whole process is the boot's. Used by the boot benchmark.
+// "--quit-at-start-menu": the process ends in the frame in which the start menu's screen is loaded (the UI manager's
+// OnUILoad event for it, raised after the screen's own OnUILoad), before that frame is presented, so the time of the
+// whole process is the boot's. Used by the boot benchmark.
 bool QuitAtStartMenu(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--quit-at-start-menu") return true;
@@ -44,8 +46,17 @@ bool QuitAtStartMenu(int argc, char** argv) {
   return false;
 }
 
-bool StartMenuLoaded() {
-  return GameLib::UIManager::Instance()->GetUI<::UI::StartMenuUI>(GameLib::UIType::StartMenuUI) != nullptr;
+// Set once the start menu's screen has loaded; the listener stays for the process's life.
+bool& StartMenuLoaded() {
+  static bool loaded = [] {
+    static int subscriber = 0;
+    EventManageNs::EventManager::AddListener<GameLib::UIEvent, GameLib::UIType>(
+        &subscriber, GameLib::UIEvent::OnUILoad, [](GameLib::UIType type) {
+          if (type == GameLib::UIType::StartMenuUI) StartMenuLoaded() = true;
+        });
+    return false;
+  }();
+  return loaded;
 }
 
 }  // namespace
@@ -64,6 +75,7 @@ int main(int argc, char** argv) {
     // Sound only in the real window, its device opened by the first sound; without one the null backend plays
     // (logged).
     eng::AudioSystem::Current().OpenDevice();
+    if (quitAtStartMenu) StartMenuLoaded();  // listens from here on
     try {
       eng::SceneLoader::LoadStartScene();
     } catch (const eng::AssetError& e) {
@@ -86,13 +98,13 @@ int main(int argc, char** argv) {
       } else {
         engine.Step(static_cast<float>(elapsed > 0.1 ? 0.1 : elapsed));
       }
-      window.Present();
       if (quitAtStartMenu && StartMenuLoaded()) {
         // The measure ends here, not after the teardown: closing the audio device alone waits up to 46 ms for
         // SDL's audio thread to wake.
         std::fflush(nullptr);
         std::_Exit(0);
       }
+      window.Present();
     }
   } catch (const std::exception& e) {
     eng::Log::Error(e.what());

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/delegate.h"
-#include "engine/input/embedded_input_actions.h"
+#include "engine/input/embedded_input_action_asset.h"
 
 namespace InputNs {
 
@@ -76,7 +76,7 @@ void InputActions::UIActions::SetCallbacks(IUIActions* instance) const {
   Rebind(m_Wrapper->m_UIActionsCallbackInterface, instance, hooks);
 }
 
-InputActions::InputActions() : asset_(eng::InputActionAsset::FromJson(eng::EmbeddedInputActionsJson())) {
+InputActions::InputActions() : asset_(eng::MakeEmbeddedInputActionAsset()) {
   m_Player = asset_->FindActionMap("Player", true);
   m_Player_Move = m_Player->FindAction("Move", true);
   m_Player_Look = m_Player->FindAction("Look", true);

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/input/embedded_input_actions.h"
+#include "engine/input/embedded_input_action_asset.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
@@ -35,7 +35,7 @@ bool NavigationInput::Ready() {
   if (asset_) return true;
   if (unavailable_) return false;
   try {
-    asset_ = InputActionAsset::FromJson(EmbeddedInputActionsJson());
+    asset_ = MakeEmbeddedInputActionAsset();
     navigate_ = asset_->FindAction("UI/Navigate", true);
     submit_ = asset_->FindAction("UI/Submit", true);
   } catch (const std::exception& error) {

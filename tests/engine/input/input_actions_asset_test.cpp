@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/input/embedded_input_action_asset.h"
 #include "engine/input/embedded_input_actions.h"
 #include "engine/input/input_action_asset_parse.h"
 #include "input_test_support.h"
@@ -270,6 +271,18 @@ TEST(InputActionsAsset, BuildsIntoMapsActionsAndSchemes) {
   EXPECT_EQ(asset->FindAction("Player/Jump"), asset->actionMaps()[0]->actions()[4]);
   EXPECT_EQ(asset->FindAction("submit"), asset->actionMaps()[1]->actions()[1]);
   EXPECT_EQ(asset->FindControlSchemeIndex("Joystick"), 3);
+}
+
+TEST(InputActionsAsset, EachEmbeddedAssetIsItsOwn) {
+  // The UI's navigation and the game's input each make one; the text is parsed once, the state is not shared.
+  eng::Engine engine;
+  const auto first = eng::MakeEmbeddedInputActionAsset();
+  const auto second = eng::MakeEmbeddedInputActionAsset();
+  ASSERT_NE(first.get(), second.get());
+  EXPECT_EQ(second->bindings().size(), 62u);
+  first->FindAction("Player/Jump", true)->Enable();
+  EXPECT_TRUE(first->FindAction("Player/Jump")->enabled());
+  EXPECT_FALSE(second->FindAction("Player/Jump")->enabled());
 }
 
 }  // namespace
