@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
 
@@ -47,20 +46,16 @@ GlyphAtlas::Face* GlyphAtlas::FaceFor(int pixelSize) {
       return nullptr;
     }
     started_ = true;
-    try {
-      fontBytes_ = Files::ReadAllBytes(AssetPaths::Root() / kFontFile);
-    } catch (const std::runtime_error&) {
-      // Reported below as a font that cannot be opened.
-    }
   }
-  if (!fontBytes_.empty()) {
-    SDL_RWops* source = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
-    face.font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
-  }
+  // FreeType reads the file as it needs it (the tables, then each glyph it is asked for): reading all of it up front
+  // would copy most of a megabyte that the menu's few glyphs never touch.
+  const std::string path = (AssetPaths::Root() / kFontFile).string();
+  SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+  face.font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
   if (!face.font) {
     if (!reportedMissing_) {
-      Log::ErrorF("Text cannot be drawn: the font '{}' could not be opened: {}",
-                  (AssetPaths::Root() / kFontFile).string(), fontBytes_.empty() ? "no such file" : TTF_GetError());
+      Log::ErrorF("Text cannot be drawn: the font '{}' could not be opened: {}", path,
+                  source ? TTF_GetError() : SDL_GetError());
     }
     reportedMissing_ = true;
     return nullptr;

@@ -73,7 +73,6 @@ class GlyphAtlas {
 
   bool started_ = false;
   bool reportedMissing_ = false;
-  std::string fontBytes_;
   std::map<int, Face> faces_;
   std::unique_ptr<Texture2D> texture_;
   int shelfX_ = 0;
