@@ -24,11 +24,7 @@ using render_test::MakeSpriteObject;
 
 class CameraCullingTest : public testsupport::HeadlessTest {
  protected:
-  eng::DrawList Build(eng::PixelSize viewport = {100, 100}) {
-    eng::DrawList list;
-    eng::RenderSystem::Current().BuildDrawList(list, viewport);
-    return list;
-  }
+  static eng::DrawList Build() { return render_test::BuildFrame(); }
   static bool Lists(const eng::DrawList& list, const eng::Renderer& renderer) {
     for (const eng::DrawCommand& command : list.commands()) {
       if (command.key.creation == renderer.GetInstanceID()) return true;

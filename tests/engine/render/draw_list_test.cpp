@@ -23,11 +23,7 @@ using render_test::MakeSpriteObject;
 
 class DrawListTest : public testsupport::HeadlessTest {
  protected:
-  eng::DrawList Build(eng::PixelSize viewport = {100, 100}) {
-    eng::DrawList list;
-    eng::RenderSystem::Current().BuildDrawList(list, viewport);
-    return list;
-  }
+  static eng::DrawList Build(eng::PixelSize viewport = {100, 100}) { return render_test::BuildFrame(viewport); }
   std::vector<std::uint64_t> Order(const eng::DrawList& list) {
     std::vector<std::uint64_t> ids;
     for (const auto& command : list.commands()) ids.push_back(command.key.creation);

@@ -38,11 +38,7 @@ class TrailRendererTest : public testsupport::HeadlessTest {
     trail->endColor = eng::Color(1.0f, 0.5f, 0.0f, 0.0f);
     trail->minVertexDistance = 0.01f;
   }
-  eng::DrawList Build() {
-    eng::DrawList list;
-    eng::RenderSystem::Current().BuildDrawList(list, {100, 100});
-    return list;
-  }
+  static eng::DrawList Build() { return render_test::BuildFrame(); }
 
   Mover* mover = nullptr;
   eng::TrailRenderer* trail = nullptr;
