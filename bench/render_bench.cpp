@@ -11,7 +11,8 @@
 // the "base" view had to triangulate its paths anew; triangulate_us: the part of the drawing time spent bringing
 // the group views' triangles up to date, which is what drawing them starts with (since 2027-01-04 that no longer
 // includes putting all of a view's triangles into one list: drawing reads them piece by piece).
-// commands and triangles: the draw list of the last frame.
+// commands and triangles: the draw list of the last frame (since 2027-01-04 only what the main camera may see: the
+// cells of the "base" group and the sprites wholly outside its view are left out of the list).
 // BM_LightScene_WholeFrame: the same scene, each iteration the whole frame as a game runs it with the null backend:
 // the engine's frame (input, physics step, updates with the light's cast and the polygon pass, camera, UI) and the
 // drawing (building the draw list). Per-frame medians: whole_us; engine_us, the engine's step alone (the frame

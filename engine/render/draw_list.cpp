@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace eng {
@@ -9,6 +10,7 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
+  visibleWorld_.reset();
 }
 
 void DrawList::DropEmptyLastCommand() {
@@ -40,6 +42,26 @@ void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
   // recognises an upright quad and copies it as one rectangle instead of filling two triangles.
   AddTriangle(a, b, d);
   AddTriangle(b, c, d);
+}
+
+void DrawList::AddTriangles(std::span<const Triangle> triangles, Color color) {
+  if (commands_.empty()) ThrowNoCommand();
+  // One resize of each array (growing as push_back would) and a loop that writes in place: a large group's
+  // thousands of triangles then cost no capacity check or command update each.
+  const std::size_t firstVertex = vertices_.size();
+  const std::size_t firstIndex = indices_.size();
+  const std::size_t count = 3 * triangles.size();
+  vertices_.resize(firstVertex + count);
+  indices_.resize(firstIndex + count);
+  DrawVertex* vertex = vertices_.data() + firstVertex;
+  for (const Triangle& t : triangles) {
+    *vertex++ = DrawVertex{t.a, color, Vector2(0, 0)};
+    *vertex++ = DrawVertex{t.b, color, Vector2(0, 0)};
+    *vertex++ = DrawVertex{t.c, color, Vector2(0, 0)};
+  }
+  std::iota(indices_.begin() + static_cast<std::ptrdiff_t>(firstIndex), indices_.end(),
+            static_cast<std::uint32_t>(firstVertex));
+  commands_.back().indexCount += static_cast<std::uint32_t>(count);
 }
 
 void DrawList::Append(const DrawList& other) {

@@ -1,11 +1,18 @@
 #pragma once
 // One frame's drawing: triangles in screen pixels (origin bottom-left) grouped into commands, one or more per
 // renderer, each with its sort key, texture and blend mode. Backends draw the commands in list order.
+//
+// A list built through a camera also carries the box of the world that the camera shows, a little widened: renderers
+// may leave out what lies wholly outside it. Lists built without one (the UI's) keep everything.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math/color.h"
+#include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
+#include "engine/geometry/triangulate.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 
@@ -38,7 +45,14 @@ struct DrawCommand {
 
 class DrawList {
  public:
+  // Empties the list and drops its visible box.
   void Clear();
+
+  // The box of the world that the list is seen through, or nothing when everything counts as seen.
+  void SetVisibleWorld(const std::optional<Rect>& box) { visibleWorld_ = box; }
+  const std::optional<Rect>& visibleWorld() const { return visibleWorld_; }
+  // Whether a box in world coordinates lies wholly outside the visible box (never, without one).
+  bool OutOfView(const Rect& worldBox) const { return visibleWorld_ && !visibleWorld_->Overlaps(worldBox); }
 
   // Starts a command; the vertices and triangles added next belong to it.
   void Begin(const DrawSortKey& key, BlendMode blend, const Texture2D* texture = nullptr);
@@ -56,6 +70,8 @@ class DrawList {
   }
   // Corners in order around the quad.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+  // Adds each triangle to the current command as three vertices of its own in one colour (texture coordinates 0).
+  void AddTriangles(std::span<const Triangle> triangles, Color color);
 
   // Appends the commands of `other` after this list's, their vertices and indices with them.
   void Append(const DrawList& other);
@@ -80,6 +96,7 @@ class DrawList {
   std::vector<DrawVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand> commands_;
+  std::optional<Rect> visibleWorld_;
 };
 
 }  // namespace eng

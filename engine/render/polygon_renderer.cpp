@@ -90,6 +90,16 @@ PathsD ToDouble(const path_cells::Paths& paths) {
   return out;
 }
 
+std::optional<Rect> BoundsOf(const std::vector<Triangle>& triangles) {
+  if (triangles.empty()) return std::nullopt;
+  Vector2 low = triangles.front().a, high = low;
+  for (const Triangle& t : triangles) {
+    low = Vector2::Min(low, Vector2::Min(t.a, Vector2::Min(t.b, t.c)));
+    high = Vector2::Max(high, Vector2::Max(t.a, Vector2::Max(t.b, t.c)));
+  }
+  return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
 std::size_t GroupHash(const path_cells::Paths& group) {
   std::size_t hash = group.size();
   for (const auto& path : group) hash = hash * 1099511628211ull ^ path_cells::PathHash(path);
@@ -166,7 +176,9 @@ void PolygonRenderer::Retriangulate() {
       Cells none;
       Cut(current, grid_.CellsOver(*layout.bounds), none);
     } else {
-      cells_[{0, 0}].push_back(Piece{0, {}, Triangulate(paths_, FillRule::NonZero)});
+      std::vector<Triangle> triangles = Triangulate(paths_, FillRule::NonZero);
+      smallSetBounds_ = BoundsOf(triangles);
+      cells_[{0, 0}].push_back(Piece{0, {}, std::move(triangles)});
       ++pieceTriangulationCount_;
     }
   }
@@ -179,13 +191,33 @@ void PolygonRenderer::Retriangulate() {
 }
 
 template <class Use>
-void PolygonRenderer::ForEachRun(Use use) const {
+void PolygonRenderer::ForEachRun(const std::optional<Rect>& seen, Use use) const {
+  const auto usePieces = [&use](const std::vector<Piece>& pieces) {
+    for (const Piece& piece : pieces) use(piece.triangles);
+  };
+  // Ray strips are remade whenever their light moves and seldom reach far past the camera: they are always drawn.
   if (shape_ == PathShape::RayStrips) {
     use(triangles_);
     return;
   }
-  for (const auto& [key, pieces] : cells_) {
-    for (const Piece& piece : pieces) use(piece.triangles);
+  if (!seen) {
+    for (const auto& [key, pieces] : cells_) usePieces(pieces);
+    return;
+  }
+  if (!celled_) {
+    if (smallSetBounds_ && seen->Overlaps(*smallSetBounds_)) {
+      for (const auto& [key, pieces] : cells_) usePieces(pieces);
+    }
+    return;
+  }
+  // Each piece lies within its cell's square: the cells that the seen box meets hold everything it shows. They are
+  // visited column by column, in the map's order, as when nothing is left out.
+  const path_cells::CellRange range =
+      grid_.CellsOver(path_cells::Box{seen->xMin(), seen->yMin(), seen->xMax(), seen->yMax()});
+  if (range.empty()) return;
+  const auto end = cells_.upper_bound({range.maxX, range.maxY});
+  for (auto cell = cells_.lower_bound({range.minX, range.minY}); cell != end; ++cell) {
+    if (range.Contains(cell->first.first, cell->first.second)) usePieces(cell->second);
   }
 }
 
@@ -202,7 +234,8 @@ const std::vector<Triangle>& PolygonRenderer::triangles() {
     // Drawing reads the pieces where they are; only callers that want one list pay for putting it together.
     std::vector<Triangle> all;
     all.reserve(triangleCount_);
-    ForEachRun([&all](const std::vector<Triangle>& run) { all.insert(all.end(), run.begin(), run.end()); });
+    ForEachRun(std::nullopt,
+               [&all](const std::vector<Triangle>& run) { all.insert(all.end(), run.begin(), run.end()); });
     triangles_ = std::move(all);
     joinStale_ = false;
   }
@@ -214,14 +247,7 @@ void PolygonRenderer::AddTo(DrawList& list) {
   if (triangleCount_ == 0) return;
   const Color tint = color * materialColor();
   list.Begin(sortKey(), blendMode());
-  ForEachRun([&list, &tint](const std::vector<Triangle>& run) {
-    for (const Triangle& t : run) {
-      const std::uint32_t a = list.AddVertex(DrawVertex{t.a, tint, Vector2(0, 0)});
-      const std::uint32_t b = list.AddVertex(DrawVertex{t.b, tint, Vector2(0, 0)});
-      const std::uint32_t c = list.AddVertex(DrawVertex{t.c, tint, Vector2(0, 0)});
-      list.AddTriangle(a, b, c);
-    }
-  });
+  ForEachRun(list.visibleWorld(), [&list, &tint](const std::vector<Triangle>& run) { list.AddTriangles(run, tint); });
 }
 
 }  // namespace eng

@@ -4,14 +4,17 @@
 // triangulated once per change, when they are next drawn: writing equal data again costs nothing. Large path sets
 // are triangulated cell by cell, and a change redoes only the cells it reaches; within a cell only the separate
 // groups of paths (separate_groups.h) that it changed are triangulated again. Paths known to be ray strips (a
-// light's fan and its reflections, see ray_strips.h) skip all that: one linear pass triangulates them.
+// light's fan and its reflections, see ray_strips.h) skip all that: one linear pass triangulates them. Drawing leaves
+// out the cells (or the small set) wholly outside the camera's view; they are still triangulated when changed.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/path_cells.h"
+#include "engine/core/math/rect.h"
 #include "engine/geometry/path.h"
 #include "engine/geometry/ray_strips.h"
 #include "engine/geometry/triangulate.h"
@@ -61,9 +64,10 @@ class PolygonRenderer : public Renderer {
   using Cells = std::map<CellKey, std::vector<Piece>>;
 
   void Retriangulate();
-  // Calls `use` with each run of triangles in the order drawn: the ray strips' or each piece's.
+  // Calls `use` with each run of triangles in the order drawn: the ray strips' or each piece's. With a `seen` box,
+  // the pieces of cells wholly outside it (or a small set whose triangles lie wholly outside it) are passed over.
   template <class Use>
-  void ForEachRun(Use use) const;
+  void ForEachRun(const std::optional<Rect>& seen, Use use) const;
   // Triangulates the cells of `range` that the paths reach, taking each group's triangles from `earlier` (the
   // cells as they were) where the group is exactly as it was.
   void Cut(const path_cells::Paths& paths, const path_cells::CellRange& range, Cells& earlier);
@@ -79,6 +83,8 @@ class PolygonRenderer : public Renderer {
   bool celled_ = false;
   path_cells::Grid grid_;
   Cells cells_;
+  // Around the triangles of a set too small for cells.
+  std::optional<Rect> smallSetBounds_;
   bool trianglesStale_ = false;
   std::uint64_t triangulationCount_ = 0;
   std::uint64_t pieceTriangulationCount_ = 0;

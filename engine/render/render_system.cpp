@@ -8,6 +8,13 @@
 #include "engine/render/renderer.h"
 
 namespace eng {
+namespace {
+
+// Renderers may leave out what lies wholly outside the camera's view widened by this much: far more than the
+// rounding of the world-to-screen transform, and than any pixel a rasteriser lights for a triangle it only grazes.
+constexpr float kCullMarginPixels = 2.0f;
+
+}  // namespace
 
 RenderSystem& RenderSystem::Current() { return Engine::Current().Service<RenderSystem>(); }
 
@@ -39,10 +46,11 @@ void RenderSystem::BuildDrawList(DrawList& list, PixelSize viewport) const {
   list.Clear();
   const Camera* camera = mainCamera();
   if (!camera || !camera->hasValidSize() || viewport.width <= 0 || viewport.height <= 0) return;
+  const CameraView view = camera->View(viewport);
+  list.SetVisibleWorld(view.VisibleWorld(kCullMarginPixels));
   // One failing renderer (a dangling reference in a subclass) costs only its own drawing.
   for (Renderer* renderer : renderers_) World::Guarded([&list, renderer] { renderer->AddTo(list); });
   list.Sort();
-  const CameraView view = camera->View(viewport);
   for (DrawVertex& vertex : list.vertices()) vertex.position = view.WorldToScreen(vertex.position);
 }
 

@@ -33,7 +33,9 @@ class RenderSystem {
   Camera* mainCamera() const;
 
   // Every enabled renderer's triangles, back to front, in the pixels of `viewport` as the main camera sees them;
-  // empty without a main camera of valid size. A renderer that throws is logged and the others are still drawn.
+  // empty without a main camera of valid size. Renderers are given the world box the camera sees (the list's
+  // visible box) and may leave out what lies wholly outside it. A renderer that throws is logged and the others are
+  // still drawn.
   void BuildDrawList(DrawList& list, PixelSize viewport) const;
   // Builds and draws the current state through the backend, whatever it is: the world, then the overlays.
   void Render();

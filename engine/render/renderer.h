@@ -21,7 +21,8 @@ class Renderer : public Behaviour {
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 
-  // Starts this renderer's command(s) and adds its triangles in world coordinates.
+  // Starts this renderer's command(s) and adds its triangles in world coordinates; what lies wholly outside the
+  // list's visible box may be left out.
   virtual void AddTo(DrawList& list) = 0;
 
  protected:

@@ -32,6 +32,8 @@ void SpriteRenderer::AddTo(DrawList& list) {
   const WorldPlacement& placement = placement_.Of(*transform());
   // Flipping mirrors the positions and keeps the texture coordinates, so the image mirrors with the shape.
   const Vector2 half(0.5f * art->size.x * (flipX ? -1.0f : 1.0f), 0.5f * art->size.y * (flipY ? -1.0f : 1.0f));
+  // The ellipse lies within the quad, so the quad's bounds serve both.
+  if (list.OutOfView(placement.BoundsOfCentred(half))) return;
   list.Begin(sortKey(), blendMode(), texture);
 
   if (texture || art->shape == SpriteShape::Rectangle) {

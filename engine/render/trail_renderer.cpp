@@ -1,5 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -55,6 +57,14 @@ void TrailRenderer::AddTo(DrawList& list) {
     if (knots.empty() || Vector2::Distance(knots.back().position, at) > 1e-5f) knots.push_back(Knot{at, 0.0f});
   }
   if (knots.size() < 2) return;
+  // The ribbon reaches at most half its widest width from its knots.
+  const float reach = 0.5f * std::max(std::fabs(startWidth), std::fabs(endWidth));
+  Vector2 low = knots.front().position, high = low;
+  for (const Knot& knot : knots) {
+    low = Vector2::Min(low, knot.position);
+    high = Vector2::Max(high, knot.position);
+  }
+  if (list.OutOfView(Rect::MinMaxRect(low.x - reach, low.y - reach, high.x + reach, high.y + reach))) return;
 
   const Color tint = materialColor();
   list.Begin(sortKey(), blendMode());

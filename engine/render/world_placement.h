@@ -1,8 +1,10 @@
 #pragma once
 // A transform's local plane in world coordinates: origin and scaled axes, so that many local points map at the cost
 // of two multiply-adds each instead of a walk up the hierarchy per point.
+#include <cmath>
 #include <cstdint>
 
+#include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/transform.h"
 
@@ -21,6 +23,12 @@ struct WorldPlacement {
   }
 
   Vector2 Map(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
+  // The world box around the local box of half size `half` centred on the origin, however the plane is turned.
+  Rect BoundsOfCentred(Vector2 half) const {
+    const float reachX = std::fabs(axisX.x * half.x) + std::fabs(axisY.x * half.y);
+    const float reachY = std::fabs(axisX.y * half.x) + std::fabs(axisY.y * half.y);
+    return Rect::MinMaxRect(origin.x - reachX, origin.y - reachY, origin.x + reachX, origin.y + reachY);
+  }
 };
 
 // One transform's placement kept from frame to frame: worked out again only when the transform or an ancestor was

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -22,11 +23,7 @@ using render_test::MakeSpriteObject;
 
 class DrawListTest : public testsupport::HeadlessTest {
  protected:
-  eng::DrawList Build(eng::PixelSize viewport = {100, 100}) {
-    eng::DrawList list;
-    eng::RenderSystem::Current().BuildDrawList(list, viewport);
-    return list;
-  }
+  static eng::DrawList Build(eng::PixelSize viewport = {100, 100}) { return render_test::BuildFrame(viewport); }
   std::vector<std::uint64_t> Order(const eng::DrawList& list) {
     std::vector<std::uint64_t> ids;
     for (const auto& command : list.commands()) ids.push_back(command.key.creation);
@@ -294,6 +291,32 @@ TEST_F(DrawListTest, TilemapRendererDrawsEveryCellWhereTheTilemapPutsIt) {
 
   tilemap->SetTile({1, 0}, false);
   EXPECT_EQ(Build().triangleCount(), 4u);
+}
+
+// A run of triangles goes in after what the command already has, each triangle with three vertices of its own.
+TEST(DrawListTriangles, ARunOfTrianglesFollowsWhatTheCommandHasInOneColour) {
+  eng::DrawList list;
+  const eng::Triangle run[] = {{{0, 0}, {1, 0}, {0, 1}}, {{2, 2}, {3, 2}, {2, 3}}};
+  EXPECT_THROW(list.AddTriangles(run, eng::Color::red()), std::logic_error) << "no command begun";
+
+  list.Begin({}, eng::BlendMode::Alpha);
+  const std::uint32_t a = list.AddVertex({{5, 5}, eng::Color::white(), {0.5f, 0.5f}});
+  list.AddTriangle(a, a, a);
+  list.AddTriangles(run, eng::Color::red());
+  list.AddTriangles({}, eng::Color::red());
+  ASSERT_EQ(list.commands().size(), 1u);
+  EXPECT_EQ(list.commands()[0].indexCount, 9u);
+  ASSERT_EQ(list.triangleCount(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const eng::Vector2 corners[] = {run[i].a, run[i].b, run[i].c};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const eng::DrawVertex& vertex = list.vertices()[list.indices()[3 * (i + 1) + k]];
+      EXPECT_EQ(vertex.position, corners[k]) << "triangle " << i << " corner " << k;
+      EXPECT_EQ(vertex.color, eng::Color::red());
+      EXPECT_EQ(vertex.uv, eng::Vector2(0, 0));
+    }
+  }
+  EXPECT_EQ(list.vertices().size(), 7u) << "none shared";
 }
 
 }  // namespace

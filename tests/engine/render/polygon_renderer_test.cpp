@@ -20,11 +20,7 @@ class PolygonRendererTest : public testsupport::HeadlessTest {
     render_test::MakeCamera({0, 0}, 5);
     renderer = eng::GameObject::Create("polygon")->AddComponent<eng::PolygonRenderer>();
   }
-  eng::DrawList Build() {
-    eng::DrawList list;
-    eng::RenderSystem::Current().BuildDrawList(list, {100, 100});
-    return list;
-  }
+  static eng::DrawList Build() { return render_test::BuildFrame(); }
   // Screen area covered by the list's triangles, in square pixels.
   static double Area(const eng::DrawList& list) {
     double area = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Scene building shared by the rendering tests: a camera, sprites and the screen-space box of a command.
+// Scene building shared by the rendering tests: a camera, sprites, the frame's draw list and the screen-space box
+// of a command.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace render_test {
@@ -26,6 +28,13 @@ inline eng::SpriteRenderer* MakeSpriteObject(const std::string& name, eng::Sprit
   auto* renderer = go->AddComponent<eng::SpriteRenderer>();
   renderer->sprite = &sprite;
   return renderer;
+}
+
+// The frame's draw list as the main camera shows it in `viewport`.
+inline eng::DrawList BuildFrame(eng::PixelSize viewport = {100, 100}) {
+  eng::DrawList list;
+  eng::RenderSystem::Current().BuildDrawList(list, viewport);
+  return list;
 }
 
 struct ScreenBox {

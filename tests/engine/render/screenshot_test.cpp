@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -141,6 +142,95 @@ TEST_F(ScreenshotTest, TextureChangesShowOnceApplied) {
   texture.Apply();
   EXPECT_EQ(Shoot("c.png").At(centre), (Rgb{0, 0, 255}));
   EXPECT_EQ(display.backend().uploadedTextureCount(), 1u);
+}
+
+// A scene reaching far past the camera: a long jagged ground (a large set, drawn in cells), framed blocks, and
+// sprites of every kind, some turned, scattered along it.
+class WideScene {
+ public:
+  WideScene() {
+    bar_.size = {0.3f, 3.0f};
+    disc_.shape = eng::SpriteShape::Ellipse;
+    eng::PathD top;
+    for (int column = 0; column < 160; ++column) {
+      const double x = -40.0 + 0.5 * column, height = -3.0 + 0.4 * (column % 7);
+      top.push_back({x, height});
+      top.push_back({x + 0.5, height});
+    }
+    eng::PathD outline = {{40, -5}, {40, top.back().y}};
+    outline.insert(outline.end(), top.rbegin(), top.rend());
+    outline.push_back({-40, -5});
+    AddPolygon({outline, {{-30, -4.6}, {-30, -4.3}, {30, -4.3}, {30, -4.6}}}, eng::Color(0.3f, 0.32f, 0.4f, 1));
+    for (const double x : {-24.0, -8.0, 4.9, 16.0, 32.0}) {
+      AddPolygon({{{x - 1, 1}, {x + 1, 1}, {x + 1, 3}, {x - 1, 3}}, {{x - 0.5, 1.5}, {x - 0.5, 2.5}, {x + 0.5, 2.5}, {x + 0.5, 1.5}}},
+                 eng::Color(0.7f, 0.5f, 0.3f, 1));
+    }
+    eng::Sprite* kinds[] = {&box_, &disc_, &bar_};
+    for (int i = 0; i < 60; ++i) {
+      auto* renderer = MakeSpriteObject("s", *kinds[i % 3], {-30.0f + 1.03f * static_cast<float>(i), -1.0f + 0.9f * static_cast<float>(i % 5)});
+      if (i % 2 == 0) renderer->transform()->SetEulerAngles({0, 0, 17.0f * static_cast<float>(i)});
+      renderer->color = eng::Color(0.2f + 0.013f * static_cast<float>(i), 0.8f, 0.5f, 0.8f);
+      renderer->sortingOrder = 1;
+      renderers_.push_back(renderer);
+    }
+  }
+
+  // The frame through `view` with every renderer's everything in it: nothing left out.
+  eng::DrawList Everything(const eng::CameraView& view) const {
+    eng::DrawList list;
+    for (eng::Renderer* renderer : renderers_) renderer->AddTo(list);
+    list.Sort();
+    for (eng::DrawVertex& vertex : list.vertices()) vertex.position = view.WorldToScreen(vertex.position);
+    return list;
+  }
+
+ private:
+  void AddPolygon(const eng::PathsD& paths, eng::Color color) {
+    auto* renderer = eng::GameObject::Create("polygon")->AddComponent<eng::PolygonRenderer>();
+    renderer->SetPaths(paths);
+    renderer->color = color;
+    renderers_.push_back(renderer);
+  }
+
+  eng::Sprite box_{"box", {1.2f, 0.8f}};
+  eng::Sprite disc_{"disc", {1.0f, 1.4f}};
+  eng::Sprite bar_{"bar"};
+  std::vector<eng::Renderer*> renderers_;
+};
+
+// Leaving out what the camera cannot see changes no pixel, wherever the camera stands and however far it sees.
+TEST_F(ScreenshotTest, AFrameLeavingOutWhatTheCameraCannotSeeHasTheSamePixelsAsOneWithEverything) {
+  struct Case {
+    const char* where;
+    eng::Vector2 position;
+    float size;
+  };
+  const Case cases[] = {{"at the origin", {0, 0}, 5},
+                        {"between grid lines", {3.7f, 1.3f}, 5},
+                        {"a pixel or two past grid lines", {3.28f, -1.83f}, 5},
+                        {"near the left end", {-31.3f, 0.4f}, 4},
+                        {"close on a cell corner", {8.02f, -1.97f}, 1.5f},
+                        {"past the right end", {41.5f, 0}, 3}};
+  eng::OffscreenDisplay display(160, 90);
+  eng::RenderSystem::Current().SetBackend(&display.backend());
+  eng::Camera* camera = MakeCamera({0, 0}, 5);
+  WideScene scene;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    camera->transform()->SetPosition(eng::Vector3(c.position, -10.0f));
+    camera->orthographicSize = c.size;
+    const Image culled = Shoot("culled.png");
+    const eng::DrawList everything = scene.Everything(camera->View({160, 90}));
+    EXPECT_LT(eng::RenderSystem::Current().lastDrawList().triangleCount(), everything.triangleCount());
+    display.backend().Draw(everything, camera->backgroundColor);
+    ASSERT_TRUE(display.backend().SaveScreenshot(dataFolder() / "everything.png"));
+    const Image whole(dataFolder() / "everything.png");
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) differing += culled.At(x, y) == whole.At(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(ScreenshotTest, TheDrawStageBuildsNothingForTheNullBackendAndTheFrameForARealOne) {

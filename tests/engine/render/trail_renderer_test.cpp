@@ -38,11 +38,7 @@ class TrailRendererTest : public testsupport::HeadlessTest {
     trail->endColor = eng::Color(1.0f, 0.5f, 0.0f, 0.0f);
     trail->minVertexDistance = 0.01f;
   }
-  eng::DrawList Build() {
-    eng::DrawList list;
-    eng::RenderSystem::Current().BuildDrawList(list, {100, 100});
-    return list;
-  }
+  static eng::DrawList Build() { return render_test::BuildFrame(); }
 
   Mover* mover = nullptr;
   eng::TrailRenderer* trail = nullptr;
@@ -99,6 +95,26 @@ TEST_F(TrailRendererTest, NoPointsAreRecordedWhileNotEmittingOrAfterAClear) {
   trail->SetEnabled(false);
   trail->SetEnabled(true);
   EXPECT_EQ(trail->positionCount(), 0) << "enabling starts a fresh trail";
+}
+
+// The camera shows x from -5 to 5: a trail wholly beyond it is left out, one reaching into it by its width is drawn.
+TEST_F(TrailRendererTest, ATrailIsLeftOutOnlyWhenItsRibbonIsWhollyOutOfView) {
+  mover->step = {0, 0.1f};
+  struct Case {
+    const char* where;
+    float x;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"beyond the edge", 5.5f, false}, Case{"its width across the edge", 5.1f, true}}) {
+    SCOPED_TRACE(c.where);
+    trail->transform()->SetPosition({c.x, 0, 0});
+    trail->Clear();
+    RunFrames(5);
+    EXPECT_EQ(Build().commands().size(), c.drawn ? 1u : 0u);
+    eng::DrawList everything;
+    trail->AddTo(everything);
+    EXPECT_GT(everything.triangleCount(), 0u) << "a list without a camera keeps everything";
+  }
 }
 
 }  // namespace
