@@ -10,6 +10,9 @@ namespace eng {
 
 void PolygonRenderer::SetPaths(const PathsD& paths, PathShape shape) {
   if (shape == shape_ && paths == paths_) return;
+  // The paths last triangulated are kept for telling what changed: while the triangles are up to date those are
+  // the current paths, which then move aside (a copy per change would cost a pass over every point).
+  if (!trianglesStale_) triangulated_.swap(paths_);
   paths_ = paths;
   shape_ = shape;
   trianglesStale_ = true;
@@ -134,8 +137,23 @@ void PolygonRenderer::Cut(const path_cells::Paths& paths, const path_cells::Cell
       piece.paths = std::move(group);
       ++pieceTriangulationCount_;
     }
+    for (const Piece& piece : pieces) triangleCount_ += piece.triangles.size();
     if (!pieces.empty()) cells_[{x, y}] = std::move(pieces);
   });
+}
+
+PolygonRenderer::Cells PolygonRenderer::TakeCells(const path_cells::CellRange& range) {
+  Cells taken;
+  const auto end = cells_.upper_bound({range.maxX, range.maxY});
+  for (auto cell = cells_.lower_bound({range.minX, range.minY}); cell != end;) {
+    const auto next = std::next(cell);
+    if (range.Contains(cell->first.first, cell->first.second)) {
+      for (const Piece& piece : cell->second) triangleCount_ -= piece.triangles.size();
+      taken.insert(cells_.extract(cell));
+    }
+    cell = next;
+  }
+  return taken;
 }
 
 void PolygonRenderer::Retriangulate() {
@@ -151,25 +169,18 @@ void PolygonRenderer::Retriangulate() {
   }
   const std::vector<path_cells::Box> changes =
       celled_ ? ChangedBoxesInOrder(triangulated_, paths_) : std::vector<path_cells::Box>();
-  if (celled_ && changes.empty()) {
-    triangulated_ = paths_;  // the same edges in float: every cell stands
-    return;
-  }
+  if (celled_ && changes.empty()) return;  // the same edges in float: every cell stands
   if (celled_) {
     const std::vector<std::optional<path_cells::Box>> boxes = BoxesInFloat(paths_);
     for (const path_cells::CellRange& range : RangesOver(changes, grid_)) {
-      Cells earlier;
-      for (auto cell = cells_.begin(); cell != cells_.end();) {
-        const auto next = std::next(cell);
-        if (range.Contains(cell->first.first, cell->first.second)) earlier.insert(cells_.extract(cell));
-        cell = next;
-      }
+      Cells earlier = TakeCells(range);
       Cut(NearInFloat(paths_, boxes, grid_, range), range, earlier);
     }
   } else {
     const path_cells::Paths current = ToFloatPaths(paths_);
     const path_cells::Layout layout = path_cells::LayoutFor(current);
     cells_.clear();
+    triangleCount_ = 0;
     celled_ = layout.celled;
     grid_ = layout.grid;
     if (celled_) {
@@ -178,14 +189,10 @@ void PolygonRenderer::Retriangulate() {
     } else {
       std::vector<Triangle> triangles = Triangulate(paths_, FillRule::NonZero);
       smallSetBounds_ = BoundsOf(triangles);
+      triangleCount_ = triangles.size();
       cells_[{0, 0}].push_back(Piece{0, {}, std::move(triangles)});
       ++pieceTriangulationCount_;
     }
-  }
-  triangulated_ = paths_;
-  triangleCount_ = 0;
-  for (const auto& [key, pieces] : cells_) {
-    for (const Piece& piece : pieces) triangleCount_ += piece.triangles.size();
   }
   joinStale_ = true;
 }

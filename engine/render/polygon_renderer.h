@@ -71,6 +71,8 @@ class PolygonRenderer : public Renderer {
   // Triangulates the cells of `range` that the paths reach, taking each group's triangles from `earlier` (the
   // cells as they were) where the group is exactly as it was.
   void Cut(const path_cells::Paths& paths, const path_cells::CellRange& range, Cells& earlier);
+  // Takes the cells of `range` out of the laid-out cells, their triangles out of the count.
+  Cells TakeCells(const path_cells::CellRange& range);
 
   PathsD paths_;
   PathShape shape_ = PathShape::General;
@@ -78,7 +80,8 @@ class PolygonRenderer : public Renderer {
   std::vector<Triangle> triangles_;
   bool joinStale_ = false;
   std::size_t triangleCount_ = 0;
-  // The paths last triangulated, and their triangles per cell; a small set is one cell.
+  // While the triangles are stale, the paths last triangulated (while they are up to date, those are `paths_`); the
+  // triangles per cell; a small set is one cell.
   PathsD triangulated_;
   bool celled_ = false;
   path_cells::Grid grid_;

@@ -207,6 +207,28 @@ TEST_F(PolygonRendererTest, SeveralChangesAtOnceCoverWhatAFreshOneCovers) {
   }
 }
 
+// Paths written more than once between two triangulations are compared with what was last triangulated, not with
+// the write before: a square moved and then left alone is still redone. The draw list gets every triangle.
+TEST_F(PolygonRendererTest, WritesBetweenTriangulationsAreComparedWithTheLastTriangulated) {
+  const auto scene = [](double first, double second) {
+    eng::PathsD paths = Ground(-10);
+    for (const double x : {first, second}) paths.push_back({{x, 9}, {x + 0.5, 9}, {x + 0.5, 9.5}, {x, 9.5}});
+    return paths;
+  };
+  renderer->SetPaths(scene(1, 45));
+  renderer->triangles();
+  renderer->SetPaths(scene(1.6, 45));
+  renderer->SetPaths(scene(1.6, 45.6));
+  const std::vector<eng::Triangle>& patched = renderer->triangles();
+  EXPECT_FALSE(Inside(patched, {1.25f, 9.25f})) << "where the first square was";
+  EXPECT_TRUE(Inside(patched, {1.85f, 9.25f}));
+  EXPECT_FALSE(Inside(patched, {45.25f, 9.25f})) << "where the second square was";
+  EXPECT_TRUE(Inside(patched, {45.85f, 9.25f}));
+  eng::DrawList list;
+  renderer->AddTo(list);
+  EXPECT_EQ(list.triangleCount(), patched.size());
+}
+
 // A path with a point that is not a number is left out, in a large set as in a small one, and the rest is drawn.
 TEST_F(PolygonRendererTest, APathThatIsNotANumberLeavesTheRestDrawn) {
   const double nan = std::nan("");
