@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "app/autopilot.h"
+#include "core/event/event_manager.h"
+#include "data/config/ui_type.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,9 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/asset_error.h"
 #include "engine/scene/scene_loader.h"
-#include "core/event/event_manager.h"
 #include "ui/manager/ui_event.h"
-#include "data/config/ui_type.h"
 
 namespace lumenfold {
 void RegisterGameTypes();
