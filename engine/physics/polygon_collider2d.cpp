@@ -84,20 +84,12 @@ PolygonCollider2D::PathFacts PolygonCollider2D::FactsOf(std::size_t index) const
   return {path_cells::BoundsOf(path), path.size() >= 3};
 }
 
-PolygonCollider2D::Paths PolygonCollider2D::UsablePaths() const {
+PolygonCollider2D::Paths PolygonCollider2D::UsablePaths(const std::optional<path_cells::Box>& near) const {
   Paths usable;
   for (std::size_t i = 0; i < paths_.size(); ++i) {
-    if (facts_[i].usable) usable.push_back(paths_[i]);
+    if (facts_[i].usable && (!near || path_cells::Overlaps(*facts_[i].box, *near))) usable.push_back(paths_[i]);
   }
   return usable;
-}
-
-PolygonCollider2D::Paths PolygonCollider2D::UsablePathsNear(const path_cells::Box& box) const {
-  Paths near;
-  for (std::size_t i = 0; i < paths_.size(); ++i) {
-    if (facts_[i].usable && path_cells::Overlaps(*facts_[i].box, box)) near.push_back(paths_[i]);
-  }
-  return near;
 }
 
 void PolygonCollider2D::StartRecord() {
@@ -185,7 +177,7 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
     const std::optional<path_cells::Box> changed = path_cells::ChangedBox(before, after);
     if (!changed) return true;
     range = grid_.CellsOver(*changed);
-    CutCells(UsablePathsNear(grid_.BoxOf(range)), range, fresh);
+    CutCells(UsablePaths(grid_.BoxOf(range)), range, fresh);
   } else {
     TakeWrites(nullptr, nullptr);
     if (Paths usable = UsablePaths(); !usable.empty()) fresh[{0, 0}] = physics_geometry::SolidPieces(usable);
@@ -194,7 +186,8 @@ bool PolygonCollider2D::PatchShapes(FixturePatch& patch) {
   // A piece that came out exactly as before keeps its fixture; the others are destroyed before any is made.
   std::vector<b2Fixture*> doomed;
   std::vector<std::pair<Cell*, std::size_t>> toMake;  // pieces still without their fixture
-  for (auto it = cells_.begin(); it != cells_.end();) {
+  const auto [first, end] = path_cells::SpanOver(cells_, range);
+  for (auto it = first; it != end;) {
     if (!range.Contains(it->first.first, it->first.second)) {
       ++it;
       continue;

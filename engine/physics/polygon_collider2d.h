@@ -79,9 +79,8 @@ class PolygonCollider2D final : public Collider2D {
   void Replacing(std::size_t index);
   // The facts of a path; one with a point that is not finite is reported.
   PathFacts FactsOf(std::size_t index) const;
-  // The usable paths, all of them or those whose boxes meet `box`.
-  Paths UsablePaths() const;
-  Paths UsablePathsNear(const path_cells::Box& box) const;
+  // The usable paths, all of them or those whose boxes meet `near`.
+  Paths UsablePaths(const std::optional<path_cells::Box>& near = std::nullopt) const;
   // Brings the facts up to the paths written since the last cut, and starts the record of writes again. With
   // `before` and `after`, adds the usable ones among those paths as they were and as they are.
   void TakeWrites(Paths* before, Paths* after);

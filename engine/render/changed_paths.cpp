@@ -19,14 +19,16 @@ std::size_t FindAhead(const PathsD& paths, std::size_t from, const PathD& path) 
 }
 
 void AppendInFloat(path_cells::Paths& out, PathsD::const_iterator first, PathsD::const_iterator last) {
-  for (; first != last; ++first) {
-    std::vector<Vector2>& points = out.emplace_back();
-    points.reserve(first->size());
-    for (const PointD& p : *first) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
-  }
+  for (; first != last; ++first) AppendInFloat(out, *first);
 }
 
 }  // namespace
+
+void AppendInFloat(path_cells::Paths& out, const PathD& path) {
+  std::vector<Vector2>& points = out.emplace_back();
+  points.reserve(path.size());
+  for (const PointD& p : path) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+}
 
 path_cells::Paths ToFloatPaths(const PathsD& paths) {
   path_cells::Paths out;

@@ -14,7 +14,8 @@ namespace eng {
 // None when the sets have the same edges in float.
 std::vector<path_cells::Box> ChangedBoxesInOrder(const PathsD& before, const PathsD& after);
 
-// In float, as the cells work on them.
+// In float, as the cells work on them: the whole set, or one path added to `out`.
 path_cells::Paths ToFloatPaths(const PathsD& paths);
+void AppendInFloat(path_cells::Paths& out, const PathD& path);
 
 }  // namespace eng

@@ -51,10 +51,7 @@ path_cells::Paths NearInFloat(const PathsD& paths, const std::vector<std::option
   path_cells::Paths near;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::optional<path_cells::Box>& box = boxes[i];
-    if (!box || !path_cells::Overlaps(*box, outline)) continue;
-    std::vector<Vector2>& points = near.emplace_back();
-    points.reserve(paths[i].size());
-    for (const PointD& p : paths[i]) points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    if (box && path_cells::Overlaps(*box, outline)) AppendInFloat(near, paths[i]);
   }
   return near;
 }
@@ -144,8 +141,8 @@ void PolygonRenderer::Cut(const path_cells::Paths& paths, const path_cells::Cell
 
 PolygonRenderer::Cells PolygonRenderer::TakeCells(const path_cells::CellRange& range) {
   Cells taken;
-  const auto end = cells_.upper_bound({range.maxX, range.maxY});
-  for (auto cell = cells_.lower_bound({range.minX, range.minY}); cell != end;) {
+  const auto [first, end] = path_cells::SpanOver(cells_, range);
+  for (auto cell = first; cell != end;) {
     const auto next = std::next(cell);
     if (range.Contains(cell->first.first, cell->first.second)) {
       for (const Piece& piece : cell->second) triangleCount_ -= piece.triangles.size();
@@ -221,9 +218,8 @@ void PolygonRenderer::ForEachRun(const std::optional<Rect>& seen, Use use) const
   // visited column by column, in the map's order, as when nothing is left out.
   const path_cells::CellRange range =
       grid_.CellsOver(path_cells::Box{seen->xMin(), seen->yMin(), seen->xMax(), seen->yMax()});
-  if (range.empty()) return;
-  const auto end = cells_.upper_bound({range.maxX, range.maxY});
-  for (auto cell = cells_.lower_bound({range.minX, range.minY}); cell != end; ++cell) {
+  const auto [first, end] = path_cells::SpanOver(cells_, range);
+  for (auto cell = first; cell != end; ++cell) {
     if (range.Contains(cell->first.first, cell->first.second)) usePieces(cell->second);
   }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/vector2.h"
@@ -28,6 +29,15 @@ struct CellRange {
   bool empty() const { return minX > maxX || minY > maxY; }
   bool Contains(int x, int y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
 };
+
+// The entries of a map keyed by cell (x, y) pairs from the range's first cell to its last, in key order: every cell
+// of the range, and the cells of its columns above or below it (test those with Contains). Empty for an empty range.
+// Erasing entries of the range while walking it keeps the end valid.
+template <class CellMap>
+auto SpanOver(CellMap& cells, const CellRange& range) {
+  if (range.empty()) return std::pair{cells.end(), cells.end()};
+  return std::pair{cells.lower_bound({range.minX, range.minY}), cells.upper_bound({range.maxX, range.maxY})};
+}
 
 class Grid {
  public:
