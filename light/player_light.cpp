@@ -1,7 +1,6 @@
 #include "light/player_light.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -92,11 +91,10 @@ void PlayerLight::GeneratePolygon() {
 
   LightCastScratch& scratch = LightCastScratch::Shared();
   scratch.Clear();
-  std::array<eng::RaycastHit2D, kHitCapacity> hits{};
 
   int batchStart = 0;
   int batchCount = std::max(rayCount, 0);
-  ShootLines(batchStart, batchCount, hits.data());
+  ShootLines(batchStart, batchCount, &origin);
   while (true) {
     int added = 0;
     if (!scratch.queue.empty()) {
@@ -113,21 +111,39 @@ void PlayerLight::GeneratePolygon() {
     if (added == 0 && scratch.queue.empty()) break;
     batchStart += batchCount;
     batchCount = added;
-    ShootLines(batchStart, batchCount, hits.data());
+    ShootLines(batchStart, batchCount);
   }
   // Nothing in the scratch outlives the cast.
   scratch.Clear();
 }
 
-void PlayerLight::ShootLines(int start, int count, eng::RaycastHit2D* hits) {
+void PlayerLight::ShootLines(int start, int count, const Vector2* fanCentre) {
   if (count == 1 || start >= static_cast<int>(lines.size())) return;
   LightCastScratch& scratch = LightCastScratch::Shared();
   const int end = std::min(start + count, static_cast<int>(lines.size()));
+  // Every ray is cast before any is handled: handling one changes no collider.
+  scratch.rays.clear();
   for (int k = start; k < end; ++k) {
+    const Line& ray = lines[static_cast<std::size_t>(k)];
+    scratch.rays.push_back({ray.Position, ray.Dir, ray.Distance});
+  }
+  scratch.hits.resize(scratch.rays.size() * kHitCapacity);
+  scratch.counts.resize(scratch.rays.size());
+  if (fanCentre) {
+    eng::Physics2D::RaycastFan(*fanCentre, scratch.rays, scratch.hits.data(), kHitCapacity, scratch.counts.data(),
+                               eng::Physics2D::DefaultRaycastLayers);
+  } else {
+    for (std::size_t i = 0; i < scratch.rays.size(); ++i) {
+      const eng::Physics2D::Ray& ray = scratch.rays[i];
+      scratch.counts[i] = eng::Physics2D::Raycast(ray.origin, ray.direction, scratch.hits.data() + i * kHitCapacity,
+                                                  kHitCapacity, ray.distance, eng::Physics2D::DefaultRaycastLayers);
+    }
+  }
+  for (int k = start; k < end; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k - start);
     const Line ray = lines[static_cast<std::size_t>(k)];
-    const int found = eng::Physics2D::Raycast(ray.Position, ray.Dir, hits, kHitCapacity, ray.Distance,
-                                              eng::Physics2D::DefaultRaycastLayers);
-    for (int h = 0; h < found; ++h) {
+    const eng::RaycastHit2D* hits = scratch.hits.data() + i * kHitCapacity;
+    for (int h = 0; h < scratch.counts[i]; ++h) {
       const eng::RaycastHit2D& hit = hits[h];
       auto* interacter = hit.collider->gameObject()->GetComponent<IPlayerLightInteracter>();
       if (!interacter || scratch.Excluded(interacter)) continue;

@@ -27,6 +27,11 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* results,
   return PhysicsWorld2D::Current().Raycast(origin, direction, results, capacity, distance, layerMask);
 }
 
+void Physics2D::RaycastFan(Vector2 centre, std::span<const Ray> rays, RaycastHit2D* results, int capacity, int* counts,
+                           int layerMask) {
+  PhysicsWorld2D::Current().RaycastFan(centre, rays, results, capacity, counts, layerMask);
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
   RaycastHit2D hit;
   PhysicsWorld2D::Current().Raycast(origin, direction, &hit, 1, distance, layerMask);

@@ -1,5 +1,7 @@
 #pragma once
 // Static entry points of the 2D physics service, acting on the current engine's world.
+#include <span>
+
 #include "engine/core/math/mathf.h"
 #include "engine/core/math/vector2.h"
 #include "engine/physics/raycast_hit2d.h"
@@ -25,6 +27,18 @@ class Physics2D {
   // that is not positive finds nothing.
   static int Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* results, int capacity,
                      float distance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
+  // One ray of RaycastFan.
+  struct Ray {
+    Vector2 origin;
+    Vector2 direction;
+    float distance = Mathf::Infinity;
+  };
+  // Casts each ray as Raycast does: ray i's hits go to results[i * capacity ...] and their count to counts[i]. For a
+  // light's fan: rays along lines through `centre`, each starting on its line at or beyond it, in the order their
+  // directions turn, are cast together for much less than one by one. Any rays are cast right; others are cast one
+  // by one.
+  static void RaycastFan(Vector2 centre, std::span<const Ray> rays, RaycastHit2D* results, int capacity, int* counts,
+                         int layerMask = DefaultRaycastLayers);
   // The nearest hit; its collider is null when nothing was hit.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                               int layerMask = DefaultRaycastLayers);

@@ -443,21 +443,47 @@ float PhysicsWorld2D::ReachFrom(Vector2 origin) {
   return std::sqrt(dx * dx + dy * dy) + 1.0f;
 }
 
+namespace {
+// Walking every fixture for the world's reach is left to rays long enough to lose precision.
+constexpr float kLongRay = 1e4f;
+}  // namespace
+
+std::optional<PhysicsWorld2D::CastRay> PhysicsWorld2D::PrepareRay(Vector2 origin, Vector2 direction, float distance) {
+  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance)) {
+    Log::ErrorF("Physics2D.Raycast from {} along {}: the ray is not finite", origin, direction);
+    return std::nullopt;
+  }
+  const Vector2 unit = direction.normalized();
+  if (unit.ExactlyEquals(Vector2::zero()) || !(distance > 0.0f)) return std::nullopt;
+  const float length = distance <= kLongRay ? distance : std::min(distance, ReachFrom(origin));
+  if (!(length > 0.0f)) return std::nullopt;
+  return CastRay{unit, length};
+}
+
 int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* results, int capacity, float distance,
                             int layerMask) {
   if (!results || capacity <= 0) return 0;
-  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance)) {
-    Log::ErrorF("Physics2D.Raycast from {} along {}: the ray is not finite", origin, direction);
-    return 0;
-  }
-  const Vector2 unit = direction.normalized();
-  if (unit.ExactlyEquals(Vector2::zero()) || !(distance > 0.0f)) return 0;
   SyncPending();
-  // Walking every fixture for the world's reach is left to rays long enough to lose precision.
-  constexpr float kLongRay = 1e4f;
-  const float length = distance <= kLongRay ? distance : std::min(distance, ReachFrom(origin));
-  if (!(length > 0.0f)) return 0;
-  return raycast_.Run(world_, revision_, origin, unit, length, distance, layerMask, results, capacity);
+  const std::optional<CastRay> ray = PrepareRay(origin, direction, distance);
+  if (!ray) return 0;
+  return raycast_.Run(world_, revision_, origin, ray->unit, ray->length, distance, layerMask, results, capacity);
+}
+
+void PhysicsWorld2D::RaycastFan(Vector2 centre, std::span<const Physics2D::Ray> rays, RaycastHit2D* results,
+                                int capacity, int* counts, int layerMask) {
+  if (!counts) return;
+  std::fill(counts, counts + rays.size(), 0);
+  if (!results || capacity <= 0) return;
+  SyncPending();
+  fanRays_.clear();
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    const Physics2D::Ray& ray = rays[i];
+    const std::optional<CastRay> prepared = PrepareRay(ray.origin, ray.direction, ray.distance);
+    if (!prepared) continue;
+    fanRays_.push_back({ray.origin, prepared->unit, prepared->length, ray.distance,
+                        results + i * static_cast<std::size_t>(capacity), capacity, counts + i});
+  }
+  raycast_.RunFan(world_, revision_, centre, fanRays_, layerMask);
 }
 
 }  // namespace eng

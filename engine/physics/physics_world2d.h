@@ -5,10 +5,13 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math/vector2.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/raycast_query.h"
 #include "engine/physics/shape_sink.h"
 
@@ -41,6 +44,8 @@ class PhysicsWorld2D {
   void RefilterAll();
 
   int Raycast(Vector2 origin, Vector2 direction, RaycastHit2D* results, int capacity, float distance, int layerMask);
+  void RaycastFan(Vector2 centre, std::span<const Physics2D::Ray> rays, RaycastHit2D* results, int capacity,
+                  int* counts, int layerMask);
 
   b2World& box2d() { return world_; }
   ContactTracker& contacts() { return tracker_; }
@@ -97,12 +102,19 @@ class PhysicsWorld2D {
   void ForgetMoved();
   // Farthest distance from `origin` to any fixture bound, so unbounded rays stay short enough to keep precision.
   float ReachFrom(Vector2 origin);
+  // A ray's unit direction and the length it is cast to; none (logged when not finite) when it can hit nothing.
+  struct CastRay {
+    Vector2 unit;
+    float length;
+  };
+  std::optional<CastRay> PrepareRay(Vector2 origin, Vector2 direction, float distance);
 
   b2World world_;
   LayerFilter filter_;
   ContactGate gate_{world_};
   ContactTracker tracker_;
   RaycastQuery raycast_;
+  std::vector<RaycastQuery::FanRay> fanRays_;
   QueryUpkeep upkeep_{*this};
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;

@@ -9,35 +9,11 @@ namespace eng {
 namespace {
 
 constexpr float kCell = 1.0f;
-// Boxes are widened by this much, so a hit on a box's very edge is never missed to rounding.
-constexpr float kSlack = 1e-4f;
+constexpr float kSlack = RayCandidates::kSlack;
 
 bool Holds(const b2AABB& outer, const b2AABB& inner) {
   return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
-}
-
-// Slab test of the segment against the box.
-bool SegmentMeets(const b2AABB& box, b2Vec2 from, b2Vec2 to, float& enter) {
-  enter = 0.0f;
-  float leave = 1.0f;
-  const b2Vec2 d = to - from;
-  for (int axis = 0; axis < 2; ++axis) {
-    const float start = axis == 0 ? from.x : from.y;
-    const float delta = axis == 0 ? d.x : d.y;
-    const float low = (axis == 0 ? box.lowerBound.x : box.lowerBound.y) - kSlack;
-    const float high = (axis == 0 ? box.upperBound.x : box.upperBound.y) + kSlack;
-    if (delta == 0.0f) {
-      if (start < low || start > high) return false;
-      continue;
-    }
-    float t0 = (low - start) / delta, t1 = (high - start) / delta;
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    leave = std::min(leave, t1);
-    if (enter > leave) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -113,7 +89,7 @@ void RayCandidates::Visit(int cell, b2Vec2 from, b2Vec2 to) {
     seen_[static_cast<std::size_t>(index)] = query_;
     const Candidate& candidate = candidates_[static_cast<std::size_t>(index)];
     float enter = 0.0f;
-    if (SegmentMeets(candidate.box, from, to, enter)) crossings_.push_back({&candidate, enter});
+    if (Meets(candidate.box, from, to, enter)) crossings_.push_back({&candidate, enter});
   }
 }
 

@@ -5,7 +5,9 @@
 // meets the segment is tested with its shape's own ray cast, and a ray can only hit a shape inside its box.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -50,6 +52,32 @@ class RayCandidates {
   const std::vector<Crossing>& Along(b2Vec2 from, b2Vec2 to);
   // Each candidate whose box holds the point.
   const std::vector<const Candidate*>& At(b2Vec2 point);
+  // Every candidate gathered.
+  const std::vector<Candidate>& all() const { return candidates_; }
+  // Boxes are widened by this much, so a hit on a box's very edge is never missed to rounding.
+  static constexpr float kSlack = 1e-4f;
+  // Whether the segment meets the box widened by kSlack (a slab test), and the fraction along it where it enters.
+  static bool Meets(const b2AABB& box, b2Vec2 from, b2Vec2 to, float& enter) {
+    enter = 0.0f;
+    float leave = 1.0f;
+    const b2Vec2 d = to - from;
+    for (int axis = 0; axis < 2; ++axis) {
+      const float start = axis == 0 ? from.x : from.y;
+      const float delta = axis == 0 ? d.x : d.y;
+      const float low = (axis == 0 ? box.lowerBound.x : box.lowerBound.y) - kSlack;
+      const float high = (axis == 0 ? box.upperBound.x : box.upperBound.y) + kSlack;
+      if (delta == 0.0f) {
+        if (start < low || start > high) return false;
+        continue;
+      }
+      float t0 = (low - start) / delta, t1 = (high - start) / delta;
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+      if (enter > leave) return false;
+    }
+    return true;
+  }
 
  private:
   int CellIndex(int x, int y) const { return y * columns_ + x; }

@@ -17,51 +17,52 @@ using physics_detail::FromB2;
 using physics_detail::RigidbodyOf;
 using physics_detail::ToB2;
 
-namespace {
-// Rays up to this long are cast through the candidates gathered for an area around them; longer ones walk Box2D's
-// tree.
-constexpr float kShortRay = 10.0f;
-// The area reaches this much beyond the gathering ray's length (and at least kLeastReach), so rays from starts
-// nearby fit in it too.
-constexpr float kAreaMargin = 1.0f;
-constexpr float kLeastReach = 4.0f;
-// Half size of the box around a ray's start that finds the fixtures it may start inside.
-constexpr float kOriginProbe = 1e-4f;
-
-b2AABB BoxAround(b2Vec2 a, b2Vec2 b, float margin) {
+b2AABB RaycastQuery::BoxAround(b2Vec2 a, b2Vec2 b, float margin) {
   b2AABB box;
   box.lowerBound = b2Vec2(std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin);
   box.upperBound = b2Vec2(std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin);
   return box;
 }
-}  // namespace
+
+std::pair<b2Vec2, b2Vec2> RaycastQuery::Segment(Vector2 origin, Vector2 direction, float length) {
+  return {ToB2(origin), ToB2(origin + direction * length)};
+}
+
+void RaycastQuery::RecordStartInside(std::vector<Hit>& hits, b2Vec2 from, Vector2 origin, Vector2 direction,
+                                     float length) {
+  for (const RayCandidates::Candidate* candidate : candidates_.At(from)) {
+    Collider2D* collider = nullptr;
+    if (candidate->fixture->TestPoint(from) && Accepts(candidate->fixture, collider)) {
+      Record(hits, length, candidate->fixture, collider, 0.0f, origin, -direction);
+    }
+  }
+}
+
+void RaycastQuery::TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate, float enter,
+                                b2Vec2 from, b2Vec2 to, float length) {
+  // Only each collider's nearest hit is kept: a fixture whose box the ray enters beyond it cannot replace it.
+  if (const Hit* known = HitOf(hits, ColliderOf(candidate.fixture)); known && enter > known->fraction) return;
+  b2RayCastInput input;
+  input.p1 = from;
+  input.p2 = to;
+  input.maxFraction = 1.0f;
+  b2RayCastOutput output;
+  if (!candidate.fixture->RayCast(&output, input, candidate.child)) return;
+  Collider2D* collider = nullptr;
+  if (!Accepts(candidate.fixture, collider)) return;
+  // The point as b2World::RayCast reports it.
+  const b2Vec2 point = (1.0f - output.fraction) * from + output.fraction * to;
+  Record(hits, length, candidate.fixture, collider, output.fraction, FromB2(point), FromB2(output.normal));
+}
 
 void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to) {
   if (!candidates_.Covers(revision, BoxAround(from, to, kOriginProbe))) {
     candidates_.Gather(world, revision, BoxAround(from, from, std::max((to - from).Length(), kLeastReach) + kAreaMargin));
   }
-  for (const RayCandidates::Candidate* candidate : candidates_.At(from)) {
-    Collider2D* collider = nullptr;
-    if (candidate->fixture->TestPoint(from) && Accepts(candidate->fixture, collider)) {
-      Record(candidate->fixture, collider, 0.0f, origin_, -direction_);
-    }
-  }
+  RecordStartInside(hits_, from, origin_, direction_, length_);
   if (!((to - from).LengthSquared() > 0.0f)) return;
-  b2RayCastInput input;
-  input.p1 = from;
-  input.p2 = to;
-  input.maxFraction = 1.0f;
   for (const RayCandidates::Crossing& crossing : candidates_.Along(from, to)) {
-    const RayCandidates::Candidate* candidate = crossing.candidate;
-    // Only each collider's nearest hit is kept: a fixture whose box the ray enters beyond it cannot replace it.
-    if (const Hit* known = HitOf(ColliderOf(candidate->fixture)); known && crossing.enter > known->fraction) continue;
-    b2RayCastOutput output;
-    if (!candidate->fixture->RayCast(&output, input, candidate->child)) continue;
-    Collider2D* collider = nullptr;
-    if (!Accepts(candidate->fixture, collider)) continue;
-    // The point as b2World::RayCast reports it.
-    const b2Vec2 point = (1.0f - output.fraction) * from + output.fraction * to;
-    Record(candidate->fixture, collider, output.fraction, FromB2(point), FromB2(output.normal));
+    TestCrossing(hits_, *crossing.candidate, crossing.enter, from, to, length_);
   }
 }
 
@@ -71,7 +72,9 @@ void RaycastQuery::CastLong(const b2World& world, b2Vec2 from, b2Vec2 to) {
   world.QueryAABB(&near, BoxAround(from, from, kOriginProbe));
   for (b2Fixture* fixture : found_) {
     Collider2D* collider = nullptr;
-    if (fixture->TestPoint(from) && Accepts(fixture, collider)) Record(fixture, collider, 0.0f, origin_, -direction_);
+    if (fixture->TestPoint(from) && Accepts(fixture, collider)) {
+      Record(hits_, length_, fixture, collider, 0.0f, origin_, -direction_);
+    }
   }
   // Box2D asserts on a segment that rounds to a point.
   if ((to - from).LengthSquared() > 0.0f) {
@@ -90,22 +93,24 @@ int RaycastQuery::Run(const b2World& world, std::uint64_t revision, Vector2 orig
   layerMask_ = layerMask;
   capacity_ = capacity;
 
-  const b2Vec2 from = ToB2(origin);
-  const b2Vec2 to = ToB2(origin + direction * length);
+  const auto [from, to] = Segment(origin, direction, length);
   if (length <= kShortRay) {
     CastShort(world, revision, from, to);
   } else {
     CastLong(world, from, to);
   }
+  return Emit(hits_, askedDistance, results, capacity);
+}
 
-  std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
+int RaycastQuery::Emit(std::vector<Hit>& hits, float askedDistance, RaycastHit2D* results, int capacity) {
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
   });
-  const int count = std::min(capacity, static_cast<int>(hits_.size()));
+  const int count = std::min(capacity, static_cast<int>(hits.size()));
   const bool bounded = std::isfinite(askedDistance);
   for (int i = 0; i < count; ++i) {
-    const Hit& hit = hits_[static_cast<std::size_t>(i)];
+    const Hit& hit = hits[static_cast<std::size_t>(i)];
     RaycastHit2D& out = results[i];
     out.point = hit.point;
     out.normal = hit.normal;
@@ -134,22 +139,22 @@ bool RaycastQuery::Accepts(const b2Fixture* fixture, Collider2D*& collider) {
   return accepted;
 }
 
-const RaycastQuery::Hit* RaycastQuery::HitOf(const Collider2D* collider) const {
-  for (const Hit& hit : hits_) {
+const RaycastQuery::Hit* RaycastQuery::HitOf(const std::vector<Hit>& hits, const Collider2D* collider) {
+  for (const Hit& hit : hits) {
     if (hit.collider == collider) return &hit;
   }
   return nullptr;
 }
 
-void RaycastQuery::Record(const b2Fixture* fixture, Collider2D* collider, float fraction, Vector2 point,
-                          Vector2 normal) {
-  const Hit recorded{collider, RigidbodyOf(fixture->GetBody()), fraction * length_, fraction, point, normal};
-  for (Hit& hit : hits_) {
+void RaycastQuery::Record(std::vector<Hit>& hits, float length, const b2Fixture* fixture, Collider2D* collider,
+                          float fraction, Vector2 point, Vector2 normal) {
+  const Hit recorded{collider, RigidbodyOf(fixture->GetBody()), fraction * length, fraction, point, normal};
+  for (Hit& hit : hits) {
     if (hit.collider != collider) continue;
     if (recorded.distance < hit.distance) hit = recorded;
     return;
   }
-  hits_.push_back(recorded);
+  hits.push_back(recorded);
 }
 
 float RaycastQuery::Reach() {
@@ -167,7 +172,7 @@ float RaycastQuery::AlongRay::ReportFixture(b2Fixture* fixture, const b2Vec2& po
                                             float fraction) {
   Collider2D* collider = nullptr;
   if (query_.Accepts(fixture, collider)) {
-    query_.Record(fixture, collider, fraction, FromB2(point), FromB2(normal));
+    query_.Record(query_.hits_, query_.length_, fixture, collider, fraction, FromB2(point), FromB2(normal));
   }
   return query_.Reach();
 }

@@ -128,6 +128,18 @@ class RaycastReference : public testsupport::HeadlessTest {
   }
 };
 
+// Whether the hits are the reference's nearest ten, in order; a failure says which.
+bool SameHits(const std::vector<Expected>& expected, const RaycastHit2D* hits, int count, const std::string& ray) {
+  EXPECT_EQ(count, static_cast<int>(std::min<std::size_t>(expected.size(), 10))) << ray;
+  if (count != static_cast<int>(std::min<std::size_t>(expected.size(), 10))) return false;
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(hits[i].collider, expected[static_cast<std::size_t>(i)].collider) << ray << ", hit " << i;
+    EXPECT_EQ(hits[i].distance, expected[static_cast<std::size_t>(i)].distance) << ray << ", hit " << i;
+    EXPECT_EQ(hits[i].point, expected[static_cast<std::size_t>(i)].point) << ray << ", hit " << i;
+  }
+  return true;
+}
+
 // Casts `rays` rays, runs of them from starts within `spread` of the middle so that they share gathered fixtures, and
 // compares each with the reference; the hits compared.
 int CompareRays(std::mt19937& random, int rays, float spread = 3.2f, float longestShort = 9.5f) {
@@ -145,13 +157,7 @@ int CompareRays(std::mt19937& random, int rays, float spread = 3.2f, float longe
     const std::vector<Expected> expected =
         reference.Cast(eng::PhysicsWorld2D::Current().box2d(), origin, direction, length);
     const int count = Physics2D::Raycast(origin, direction, hits, 10, length);
-    EXPECT_EQ(count, static_cast<int>(std::min<std::size_t>(expected.size(), 10))) << "ray " << ray;
-    if (count != static_cast<int>(std::min<std::size_t>(expected.size(), 10))) return compared;
-    for (int i = 0; i < count; ++i) {
-      EXPECT_EQ(hits[i].collider, expected[static_cast<std::size_t>(i)].collider) << "ray " << ray << ", hit " << i;
-      EXPECT_EQ(hits[i].distance, expected[static_cast<std::size_t>(i)].distance) << "ray " << ray << ", hit " << i;
-      EXPECT_EQ(hits[i].point, expected[static_cast<std::size_t>(i)].point) << "ray " << ray << ", hit " << i;
-    }
+    if (!SameHits(expected, hits, count, "ray " + std::to_string(ray))) return compared;
     compared += count;
   }
   return compared;
@@ -162,6 +168,71 @@ TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
   BuildField(random);
   RunFrames(1);
   EXPECT_GT(CompareRays(random, 3000), 3000);
+}
+
+// Fans cast together, as a light casts its own: rays from a little beyond a centre, turning one way by equal steps.
+// Each ray must give what it alone gives Box2D, whether the rays are cast as a fan or, where they are not one, one by
+// one.
+TEST_F(RaycastReference, FansGiveWhatBox2DGives) {
+  std::mt19937 random(406);
+  BuildField(random);
+  RunFrames(1);
+  struct Case {
+    const char* name;
+    int rays;
+    float range;       // degrees the fan turns through, clockwise when negative
+    float start;       // distance from the centre to each ray's start
+    float longest;     // the rays' length
+    bool varied;       // each ray's length drawn up to `longest` instead
+    bool sideways;     // one ray starts off its line through the centre: no fan
+    bool outOfOrder;   // two rays swapped: no fan
+    bool blind = false;  // one ray has no direction: it hits nothing, the rest are still a fan
+  };
+  const Case cases[] = {
+      {"a light's fan", 145, 36.0f, 0.4f, 8.0f, false, false, false},
+      {"clockwise", 145, -36.0f, 0.4f, 8.0f, false, false, false},
+      {"nearly a whole turn", 300, 350.0f, 0.4f, 9.5f, false, false, false},
+      {"from the centre itself", 60, 120.0f, 0.0f, 6.0f, false, false, false},
+      {"rays of every length", 90, 60.0f, 0.2f, 9.5f, true, false, false},
+      {"longer than short rays", 30, 40.0f, 0.4f, 30.0f, false, false, false},
+      {"a start off its line", 40, 40.0f, 0.4f, 8.0f, false, true, false},
+      {"out of order", 40, 40.0f, 0.4f, 8.0f, false, false, true},
+      {"a ray with no direction", 40, 40.0f, 0.4f, 8.0f, false, false, false, true},
+  };
+  std::uniform_real_distribution<float> at(-14.0f, 14.0f), turn(0.0f, 360.0f), share(0.02f, 1.0f);
+  Reference reference;
+  int compared = 0;
+  for (const Case& c : cases) {
+    for (int fan = 0; fan < 25; ++fan) {
+      const Vector2 centre(at(random), at(random));
+      const float first = turn(random) * 0.017453292f;
+      std::vector<Physics2D::Ray> rays;
+      for (int i = 0; i < c.rays; ++i) {
+        const float angle = first + c.range * 0.017453292f * static_cast<float>(i) / static_cast<float>(c.rays - 1);
+        const Vector2 direction(std::cos(angle) * 2.0f, std::sin(angle) * 2.0f);  // not a unit: Raycast takes any
+        const float length = c.varied ? c.longest * share(random) : c.longest;
+        rays.push_back({centre + direction.normalized() * c.start, direction, length});
+      }
+      if (c.sideways) rays[static_cast<std::size_t>(c.rays / 2)].origin += Vector2(0.3f, -0.2f);
+      if (c.outOfOrder) std::swap(rays[3], rays[7]);
+      if (c.blind) rays[5].direction = Vector2::zero();
+      std::vector<RaycastHit2D> hits(rays.size() * 10);
+      std::vector<int> counts(rays.size(), -1);
+      Physics2D::RaycastFan(centre, rays, hits.data(), 10, counts.data());
+      for (std::size_t i = 0; i < rays.size(); ++i) {
+        if (rays[i].direction.ExactlyEquals(Vector2::zero())) {
+          EXPECT_EQ(counts[i], 0) << c.name;
+          continue;
+        }
+        const std::vector<Expected> expected = reference.Cast(eng::PhysicsWorld2D::Current().box2d(), rays[i].origin,
+                                                              rays[i].direction, rays[i].distance);
+        const std::string label = std::string(c.name) + ", fan " + std::to_string(fan) + ", ray " + std::to_string(i);
+        if (!SameHits(expected, hits.data() + i * 10, counts[i], label)) return;
+        compared += counts[i];
+      }
+    }
+  }
+  EXPECT_GT(compared, 20000);
 }
 
 // A wavy strip with enough points to be cut into cells, bitten at `bite` (none when negative).
