@@ -324,14 +324,12 @@ void PhysicsWorld2D::QueryUpkeep::Made(const b2Fixture& fixture) {
   world_.boundsStale_ = true;
   // A body switched off has no proxies, so nothing finds the fixture until it is switched on (which forgets all).
   if (!fixture.GetBody()->IsEnabled()) return;
-  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
-    world_.raycast_.Forget(fixture.GetAABB(child));
-  }
+  world_.raycast_.Made(fixture);
 }
 
 void PhysicsWorld2D::QueryUpkeep::Destroying(const b2Fixture& fixture) {
   world_.boundsStale_ = true;
-  world_.raycast_.Forget(fixture);
+  world_.raycast_.Destroying(fixture);
 }
 
 // ---------------------------------------------------------------- step

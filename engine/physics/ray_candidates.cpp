@@ -11,6 +11,11 @@ namespace {
 constexpr float kCell = 1.0f;
 constexpr float kSlack = RayCandidates::kSlack;
 
+// Candidates in fixture address order.
+bool Before(const RayCandidates::Candidate& candidate, const b2Fixture* fixture) {
+  return std::less<>{}(candidate.fixture, fixture);
+}
+
 bool Holds(const b2AABB& outer, const b2AABB& inner) {
   return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -26,12 +31,27 @@ void RayCandidates::Forget(const b2AABB& box) {
   if (gathered_ && b2TestOverlap(box, area_)) gathered_ = false;
 }
 
-void RayCandidates::Forget(const b2Fixture& fixture) {
+// Candidates stay in fixture address order, as a gathering leaves them, so that a patched set is the one gathering
+// again would give.
+void RayCandidates::Add(const b2Fixture& fixture) {
   if (!gathered_) return;
-  // Gathered in address order (below).
-  const auto at = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture,
-                                   [](const Candidate& c, const b2Fixture* f) { return std::less<>{}(c.fixture, f); });
-  if (at != candidates_.end() && at->fixture == &fixture) gathered_ = false;
+  auto at = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture, Before);
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    const b2AABB& box = fixture.GetAABB(child);
+    if (!b2TestOverlap(box, area_)) continue;
+    at = std::next(candidates_.insert(at, {const_cast<b2Fixture*>(&fixture), child, box}));
+    indexed_ = false;
+  }
+}
+
+void RayCandidates::Remove(const b2Fixture& fixture) {
+  if (!gathered_) return;
+  const auto first = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture, Before);
+  auto last = first;
+  while (last != candidates_.end() && last->fixture == &fixture) ++last;
+  if (first == last) return;
+  candidates_.erase(first, last);
+  indexed_ = false;
 }
 
 void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b2AABB& area) {
@@ -51,7 +71,12 @@ void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b
       if (b2TestOverlap(box, area)) candidates_.push_back({fixture, child, box});
     }
   }
+  indexed_ = false;
+}
 
+void RayCandidates::Index() {
+  indexed_ = true;
+  const b2AABB& area = area_;
   columns_ = std::max(1, static_cast<int>(std::ceil((area.upperBound.x - area.lowerBound.x) / kCell)));
   rows_ = std::max(1, static_cast<int>(std::ceil((area.upperBound.y - area.lowerBound.y) / kCell)));
   auto cellRange = [&](const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
@@ -94,6 +119,7 @@ void RayCandidates::Visit(int cell, b2Vec2 from, b2Vec2 to) {
 }
 
 const std::vector<RayCandidates::Crossing>& RayCandidates::Along(b2Vec2 from, b2Vec2 to) {
+  if (!indexed_) Index();
   crossings_.clear();
   if (++query_ == 0) {  // wrapped: no stale mark may look current
     std::fill(seen_.begin(), seen_.end(), 0);
@@ -143,17 +169,14 @@ const std::vector<RayCandidates::Crossing>& RayCandidates::Along(b2Vec2 from, b2
 }
 
 const std::vector<const RayCandidates::Candidate*>& RayCandidates::At(b2Vec2 point) {
+  if (!indexed_) Index();
   out_.clear();
   const int cx = std::clamp(static_cast<int>(std::floor((point.x - area_.lowerBound.x) / kCell)), 0, columns_ - 1);
   const int cy = std::clamp(static_cast<int>(std::floor((point.y - area_.lowerBound.y) / kCell)), 0, rows_ - 1);
   const int cell = CellIndex(cx, cy);
   for (int k = cellStart_[static_cast<std::size_t>(cell)]; k < cellStart_[static_cast<std::size_t>(cell) + 1]; ++k) {
     const Candidate& candidate = candidates_[static_cast<std::size_t>(cellItems_[static_cast<std::size_t>(k)])];
-    const b2AABB& box = candidate.box;
-    if (point.x >= box.lowerBound.x - kSlack && point.x <= box.upperBound.x + kSlack &&
-        point.y >= box.lowerBound.y - kSlack && point.y <= box.upperBound.y + kSlack) {
-      out_.push_back(&candidate);
-    }
+    if (HoldsPoint(candidate.box, point)) out_.push_back(&candidate);
   }
   return out_;
 }

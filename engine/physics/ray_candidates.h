@@ -35,12 +35,14 @@ class RayCandidates {
 
   // Whether the candidates were gathered from this revision of the world, for an area holding the box.
   bool Covers(std::uint64_t revision, const b2AABB& box) const;
-  // Gathers every fixture whose box meets the area.
+  // Gathers every fixture whose box meets the area. They are filed in cells when first walked or looked up.
   void Gather(const b2World& world, std::uint64_t revision, const b2AABB& area);
   // Something inside `box` changed: the candidates go if it meets their area; elsewhere it cannot change a hit.
   void Forget(const b2AABB& box);
-  // The fixture is about to go: the candidates go if they hold it, so none is left pointing at a destroyed fixture.
-  void Forget(const b2Fixture& fixture);
+  // A fixture was made (on a body that has proxies): it joins the candidates where its box meets their area.
+  void Add(const b2Fixture& fixture);
+  // The fixture is about to go: it leaves the candidates, so none is left pointing at a destroyed fixture.
+  void Remove(const b2Fixture& fixture);
 
   // A candidate whose box the segment meets, and the fraction along the segment where it enters the box (a little
   // before, never after, where it enters the fixture's own box).
@@ -56,6 +58,11 @@ class RayCandidates {
   const std::vector<Candidate>& all() const { return candidates_; }
   // Boxes are widened by this much, so a hit on a box's very edge is never missed to rounding.
   static constexpr float kSlack = 1e-4f;
+  // Whether the box widened by kSlack holds the point.
+  static bool HoldsPoint(const b2AABB& box, b2Vec2 point) {
+    return point.x >= box.lowerBound.x - kSlack && point.x <= box.upperBound.x + kSlack &&
+           point.y >= box.lowerBound.y - kSlack && point.y <= box.upperBound.y + kSlack;
+  }
   // Whether the segment meets the box widened by kSlack (a slab test), and the fraction along it where it enters.
   static bool Meets(const b2AABB& box, b2Vec2 from, b2Vec2 to, float& enter) {
     enter = 0.0f;
@@ -81,9 +88,12 @@ class RayCandidates {
 
  private:
   int CellIndex(int x, int y) const { return y * columns_ + x; }
+  // Files the candidates in the area's cells.
+  void Index();
   void Visit(int cell, b2Vec2 from, b2Vec2 to);
 
   bool gathered_ = false;
+  bool indexed_ = false;
   std::uint64_t revision_ = 0;
   b2AABB area_{};
   int columns_ = 0, rows_ = 0;

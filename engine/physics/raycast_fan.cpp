@@ -114,10 +114,19 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
 
   verdicts_.clear();
   layerMask_ = layerMask;
+  // The rays start on a short arc: only the few fixtures whose boxes meet it can hold a start.
+  b2AABB starts{fanSegments_.front().first, fanSegments_.front().first};
+  for (const auto& segment : fanSegments_) starts.Combine(BoxAround(segment.first, segment.first, 0.0f));
+  starts = BoxAround(starts.lowerBound, starts.upperBound, RayCandidates::kSlack);
+  fanStarters_.clear();
+  for (const RayCandidates::Candidate& candidate : candidates_.all()) {
+    if (b2TestOverlap(candidate.box, starts)) fanStarters_.push_back(&candidate);
+  }
   fanHits_.resize(std::max(fanHits_.size(), rays.size()));
   for (std::size_t i = 0; i < rays.size(); ++i) {
     fanHits_[i].clear();
-    RecordStartInside(fanHits_[i], fanSegments_[i].first, rays[i].origin, rays[i].direction, rays[i].length);
+    RecordStartInside(fanHits_[i], fanStarters_, fanSegments_[i].first, rays[i].origin, rays[i].direction,
+                      rays[i].length);
   }
 
   // Each candidate within reach, with the runs of rays its box spans.

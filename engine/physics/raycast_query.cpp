@@ -28,11 +28,12 @@ std::pair<b2Vec2, b2Vec2> RaycastQuery::Segment(Vector2 origin, Vector2 directio
   return {ToB2(origin), ToB2(origin + direction * length)};
 }
 
-void RaycastQuery::RecordStartInside(std::vector<Hit>& hits, b2Vec2 from, Vector2 origin, Vector2 direction,
-                                     float length) {
-  for (const RayCandidates::Candidate* candidate : candidates_.At(from)) {
+void RaycastQuery::RecordStartInside(std::vector<Hit>& hits, std::span<const RayCandidates::Candidate* const> near,
+                                     b2Vec2 from, Vector2 origin, Vector2 direction, float length) {
+  for (const RayCandidates::Candidate* candidate : near) {
     Collider2D* collider = nullptr;
-    if (candidate->fixture->TestPoint(from) && Accepts(candidate->fixture, collider)) {
+    if (RayCandidates::HoldsPoint(candidate->box, from) && candidate->fixture->TestPoint(from) &&
+        Accepts(candidate->fixture, collider)) {
       Record(hits, length, candidate->fixture, collider, 0.0f, origin, -direction);
     }
   }
@@ -59,7 +60,7 @@ void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec
   if (!candidates_.Covers(revision, BoxAround(from, to, kOriginProbe))) {
     candidates_.Gather(world, revision, BoxAround(from, from, std::max((to - from).Length(), kLeastReach) + kAreaMargin));
   }
-  RecordStartInside(hits_, from, origin_, direction_, length_);
+  RecordStartInside(hits_, candidates_.At(from), from, origin_, direction_, length_);
   if (!((to - from).LengthSquared() > 0.0f)) return;
   for (const RayCandidates::Crossing& crossing : candidates_.Along(from, to)) {
     TestCrossing(hits_, *crossing.candidate, crossing.enter, from, to, length_);

@@ -25,7 +25,8 @@ class RaycastQuery {
  public:
   // `direction` must be non-zero, `length` finite and positive; `askedDistance` is the caller's distance (may be
   // infinite) that fractions are measured against. `revision` changes whenever a body of the world comes, goes or is
-  // moved from code; the caller tells of fixtures made and destroyed and of bodies the simulation moved through Forget.
+  // moved from code; the caller tells of fixtures made and destroyed (Made, Destroying) and of bodies the simulation
+  // moved (Forget).
   int Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
           float askedDistance, int layerMask, RaycastHit2D* results, int capacity);
   // One ray of a fan, as Run takes it, and where its hits and their count go.
@@ -44,10 +45,11 @@ class RaycastQuery {
   // such a fan, or long, are cast one by one.
   void RunFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
               int layerMask);
-  // A fixture was made or moved within `box` without the revision changing (a body moved by the simulation).
+  // Fixtures within `box` moved without the revision changing (a body moved by the simulation).
   void Forget(const b2AABB& box) { candidates_.Forget(box); }
-  // The fixture is about to be destroyed.
-  void Forget(const b2Fixture& fixture) { candidates_.Forget(fixture); }
+  // A fixture was made, or is about to be destroyed, without the revision changing: the gathered candidates follow.
+  void Made(const b2Fixture& fixture) { candidates_.Add(fixture); }
+  void Destroying(const b2Fixture& fixture) { candidates_.Remove(fixture); }
 
  private:
   struct Hit {
@@ -83,8 +85,9 @@ class RaycastQuery {
   void CastLong(const b2World& world, b2Vec2 from, b2Vec2 to);
   // Whether the fan can be cast from the fixtures gathered around it, gathering them again when needed.
   bool GatherForFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays);
-  // Hits of the colliders holding the start of a ray (at distance 0, facing back along it).
-  void RecordStartInside(std::vector<Hit>& hits, b2Vec2 from, Vector2 origin, Vector2 direction, float length);
+  // Hits of the colliders holding the start of a ray (at distance 0, facing back along it), among the candidates.
+  void RecordStartInside(std::vector<Hit>& hits, std::span<const RayCandidates::Candidate* const> near, b2Vec2 from,
+                         Vector2 origin, Vector2 direction, float length);
   // Tests the candidate's shape along the segment and records a hit, unless the collider's known hit is nearer than
   // where the segment enters the candidate's box.
   void TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate, float enter, b2Vec2 from,
@@ -102,8 +105,8 @@ class RaycastQuery {
   float Reach();
 
   std::vector<Hit> hits_;
-  // A fan's hits and segments per ray, the rays' turns, and the candidates met, with the runs of rays each spans
-  // (raycast_fan.cpp).
+  // A fan's hits and segments per ray, the rays' turns, the candidates met with the runs of rays each spans, and those
+  // its rays may start inside (raycast_fan.cpp).
   struct Met {
     float near;  // distance from the fan's centre
     int candidate;
@@ -113,6 +116,7 @@ class RaycastQuery {
   std::vector<std::pair<b2Vec2, b2Vec2>> fanSegments_;
   std::vector<float> fanTurns_;
   std::vector<Met> fanMet_;
+  std::vector<const RayCandidates::Candidate*> fanStarters_;  // those whose boxes meet the rays' starts
   std::vector<std::pair<const Collider2D*, bool>> verdicts_;  // per collider met in this cast: Accepts' answer
   std::vector<float> fractions_;
   std::vector<b2Fixture*> found_;
