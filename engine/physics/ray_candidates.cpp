@@ -23,8 +23,10 @@ bool Holds(const b2AABB& outer, const b2AABB& inner) {
 
 }  // namespace
 
-bool RayCandidates::Covers(std::uint64_t revision, const b2AABB& box) const {
-  return gathered_ && revision == revision_ && Holds(area_, box);
+bool RayCandidates::Covers(std::uint64_t revision, const b2AABB& box) {
+  if (!gathered_ || revision != revision_ || !Holds(area_, box)) return false;
+  Settle();
+  return true;
 }
 
 void RayCandidates::Forget(const b2AABB& box) {
@@ -32,30 +34,46 @@ void RayCandidates::Forget(const b2AABB& box) {
 }
 
 // Candidates stay in fixture address order, as a gathering leaves them, so that a patched set is the one gathering
-// again would give.
+// again would give. A rebuild makes and destroys many fixtures at once: they are noted, and the candidates are
+// brought up to date once, when next used.
 void RayCandidates::Add(const b2Fixture& fixture) {
   if (!gathered_) return;
-  auto at = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture, Before);
   for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
     const b2AABB& box = fixture.GetAABB(child);
-    if (!b2TestOverlap(box, area_)) continue;
-    at = std::next(candidates_.insert(at, {const_cast<b2Fixture*>(&fixture), child, box}));
-    indexed_ = false;
+    if (b2TestOverlap(box, area_)) added_.push_back({const_cast<b2Fixture*>(&fixture), child, box});
   }
 }
 
 void RayCandidates::Remove(const b2Fixture& fixture) {
   if (!gathered_) return;
-  const auto first = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture, Before);
-  auto last = first;
-  while (last != candidates_.end() && last->fixture == &fixture) ++last;
-  if (first == last) return;
-  candidates_.erase(first, last);
+  // A destroyed fixture's address may be reused for one made after it: the one noted as made goes too, and the
+  // gathered one is marked gone, to be dropped before the new one comes in.
+  std::erase_if(added_, [&fixture](const Candidate& c) { return c.fixture == &fixture; });
+  for (auto at = std::lower_bound(candidates_.begin(), candidates_.end(), &fixture, Before);
+       at != candidates_.end() && at->fixture == &fixture; ++at) {
+    at->child = kGone;
+    changed_ = true;
+  }
+}
+
+void RayCandidates::Settle() {
+  if (!changed_ && added_.empty()) return;
+  std::erase_if(candidates_, [](const Candidate& c) { return c.child == kGone; });
+  std::stable_sort(added_.begin(), added_.end(),
+                   [](const Candidate& a, const Candidate& b) { return std::less<>{}(a.fixture, b.fixture); });
+  const auto middle = static_cast<std::ptrdiff_t>(candidates_.size());
+  candidates_.insert(candidates_.end(), added_.begin(), added_.end());
+  std::inplace_merge(candidates_.begin(), candidates_.begin() + middle, candidates_.end(),
+                     [](const Candidate& a, const Candidate& b) { return std::less<>{}(a.fixture, b.fixture); });
+  added_.clear();
+  changed_ = false;
   indexed_ = false;
 }
 
 void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b2AABB& area) {
   gathered_ = true;
+  added_.clear();
+  changed_ = false;
   revision_ = revision;
   area_ = area;
   found_.clear();

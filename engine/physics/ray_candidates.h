@@ -33,8 +33,9 @@ class RayCandidates {
     b2AABB box;
   };
 
-  // Whether the candidates were gathered from this revision of the world, for an area holding the box.
-  bool Covers(std::uint64_t revision, const b2AABB& box) const;
+  // Whether the candidates were gathered from this revision of the world, for an area holding the box; when they
+  // were, what Add and Remove noted since is brought in first. Walks and lookups come after it.
+  bool Covers(std::uint64_t revision, const b2AABB& box);
   // Gathers every fixture whose box meets the area. They are filed in cells when first walked or looked up.
   void Gather(const b2World& world, std::uint64_t revision, const b2AABB& area);
   // Something inside `box` changed: the candidates go if it meets their area; elsewhere it cannot change a hit.
@@ -88,12 +89,18 @@ class RayCandidates {
 
  private:
   int CellIndex(int x, int y) const { return y * columns_ + x; }
+  // Brings in what Add and Remove noted.
+  void Settle();
   // Files the candidates in the area's cells.
   void Index();
   void Visit(int cell, b2Vec2 from, b2Vec2 to);
 
+  static constexpr int kGone = -1;  // the child of a candidate whose fixture was removed, until Settle drops it
+
   bool gathered_ = false;
   bool indexed_ = false;
+  bool changed_ = false;          // candidates marked gone
+  std::vector<Candidate> added_;  // of fixtures made since the last Settle
   std::uint64_t revision_ = 0;
   b2AABB area_{};
   int columns_ = 0, rows_ = 0;
