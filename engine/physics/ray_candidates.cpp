@@ -40,7 +40,7 @@ void RayCandidates::Add(const b2Fixture& fixture) {
   if (!gathered_) return;
   for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
     const b2AABB& box = fixture.GetAABB(child);
-    if (b2TestOverlap(box, area_)) added_.push_back({const_cast<b2Fixture*>(&fixture), child, box});
+    if (b2TestOverlap(box, area_)) added_.push_back({&fixture, child, box});
   }
 }
 

@@ -28,7 +28,7 @@ class FixtureCollector : public b2QueryCallback {
 class RayCandidates {
  public:
   struct Candidate {
-    b2Fixture* fixture;
+    const b2Fixture* fixture;
     int child;
     b2AABB box;
   };
