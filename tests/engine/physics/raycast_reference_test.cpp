@@ -170,6 +170,38 @@ TEST_F(RaycastReference, ShortAndLongRaysGiveWhatBox2DGives) {
   EXPECT_GT(CompareRays(random, 3000), 3000);
 }
 
+// Casts the rays as a fan and compares each with the reference; the hits compared, or -1 at the first that differs.
+int CompareFan(Vector2 centre, const std::vector<Physics2D::Ray>& rays, const std::string& label) {
+  Reference reference;
+  std::vector<RaycastHit2D> hits(rays.size() * 10);
+  std::vector<int> counts(rays.size(), -1);
+  Physics2D::RaycastFan(centre, rays, hits.data(), 10, counts.data());
+  int compared = 0;
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    if (rays[i].direction.ExactlyEquals(Vector2::zero())) {
+      EXPECT_EQ(counts[i], 0) << label;
+      continue;
+    }
+    const std::vector<Expected> expected =
+        reference.Cast(eng::PhysicsWorld2D::Current().box2d(), rays[i].origin, rays[i].direction, rays[i].distance);
+    if (!SameHits(expected, hits.data() + i * 10, counts[i], label + ", ray " + std::to_string(i))) return -1;
+    compared += counts[i];
+  }
+  return compared;
+}
+
+// A light's fan: `count` rays turning through `range` degrees from `first` radians, each from `start` beyond the
+// centre.
+std::vector<Physics2D::Ray> LightFan(Vector2 centre, float first, float range, int count, float start, float length) {
+  std::vector<Physics2D::Ray> rays;
+  for (int i = 0; i < count; ++i) {
+    const float angle = first + range * 0.017453292f * static_cast<float>(i) / static_cast<float>(count - 1);
+    const Vector2 direction(std::cos(angle) * 2.0f, std::sin(angle) * 2.0f);  // not a unit: Raycast takes any
+    rays.push_back({centre + direction.normalized() * start, direction, length});
+  }
+  return rays;
+}
+
 // Fans cast together, as a light casts its own: rays from a little beyond a centre, turning one way by equal steps.
 // Each ray must give what it alone gives Box2D, whether the rays are cast as a fan or, where they are not one, one by
 // one.
@@ -200,36 +232,21 @@ TEST_F(RaycastReference, FansGiveWhatBox2DGives) {
       {"a ray with no direction", 40, 40.0f, 0.4f, 8.0f, false, false, false, true},
   };
   std::uniform_real_distribution<float> at(-14.0f, 14.0f), turn(0.0f, 360.0f), share(0.02f, 1.0f);
-  Reference reference;
   int compared = 0;
   for (const Case& c : cases) {
     for (int fan = 0; fan < 25; ++fan) {
       const Vector2 centre(at(random), at(random));
       const float first = turn(random) * 0.017453292f;
-      std::vector<Physics2D::Ray> rays;
-      for (int i = 0; i < c.rays; ++i) {
-        const float angle = first + c.range * 0.017453292f * static_cast<float>(i) / static_cast<float>(c.rays - 1);
-        const Vector2 direction(std::cos(angle) * 2.0f, std::sin(angle) * 2.0f);  // not a unit: Raycast takes any
-        const float length = c.varied ? c.longest * share(random) : c.longest;
-        rays.push_back({centre + direction.normalized() * c.start, direction, length});
+      std::vector<Physics2D::Ray> rays = LightFan(centre, first, c.range, c.rays, c.start, c.longest);
+      if (c.varied) {
+        for (Physics2D::Ray& ray : rays) ray.distance = c.longest * share(random);
       }
       if (c.sideways) rays[static_cast<std::size_t>(c.rays / 2)].origin += Vector2(0.3f, -0.2f);
       if (c.outOfOrder) std::swap(rays[3], rays[7]);
       if (c.blind) rays[5].direction = Vector2::zero();
-      std::vector<RaycastHit2D> hits(rays.size() * 10);
-      std::vector<int> counts(rays.size(), -1);
-      Physics2D::RaycastFan(centre, rays, hits.data(), 10, counts.data());
-      for (std::size_t i = 0; i < rays.size(); ++i) {
-        if (rays[i].direction.ExactlyEquals(Vector2::zero())) {
-          EXPECT_EQ(counts[i], 0) << c.name;
-          continue;
-        }
-        const std::vector<Expected> expected = reference.Cast(eng::PhysicsWorld2D::Current().box2d(), rays[i].origin,
-                                                              rays[i].direction, rays[i].distance);
-        const std::string label = std::string(c.name) + ", fan " + std::to_string(fan) + ", ray " + std::to_string(i);
-        if (!SameHits(expected, hits.data() + i * 10, counts[i], label)) return;
-        compared += counts[i];
-      }
+      const int fanCompared = CompareFan(centre, rays, std::string(c.name) + ", fan " + std::to_string(fan));
+      if (fanCompared < 0) return;
+      compared += fanCompared;
     }
   }
   EXPECT_GT(compared, 20000);
@@ -278,7 +295,8 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
   std::uniform_real_distribution<float> small(0.2f, 1.5f), along(-15.0f, 13.0f);
   RunFrames(1);
   std::vector<eng::GameObject*> added;
-  int compared = 0;
+  std::uniform_real_distribution<float> heading(0.0f, 6.2831853f);
+  int compared = 0, fanHits = 0;
   for (int step = 0; step < 48; ++step) {
     if (step == 24) {  // from here on only the changes below move anything, so gathered fixtures outlive steps
       for (eng::GameObject* mover : movers) eng::DestroyImmediate(mover);
@@ -326,10 +344,17 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
         break;
     }
     RunFrames(1);
-    // Short rays close together, so that most are answered from fixtures gathered before the step.
+    // Short rays close together, so that most are answered from fixtures gathered before the step, and a light's fan
+    // over the changes in the middle.
     compared += CompareRays(random, 100, 1.0f, 3.0f);
+    const Vector2 centre(at(random), at(random));
+    const int fanCompared =
+        CompareFan(centre, LightFan(centre, heading(random), 36.0f, 145, 0.4f, 8.0f), "step " + std::to_string(step));
+    ASSERT_GE(fanCompared, 0);
+    fanHits += fanCompared;
   }
   EXPECT_GT(compared, 1600);
+  EXPECT_GT(fanHits, 20000);
 }
 
 }  // namespace
