@@ -1,9 +1,9 @@
 // A fan of short rays cast together. Each ray lies along a line through the fan's centre, so a fixture can only be
 // hit by the rays whose direction falls within the angle its box spans as seen from the centre, and only if the box
 // lies within the fan's reach. Each fixture gathered around the fan is met once: it is given the run of rays its box
-// spans (found by binary search among the rays' turns), and each of those rays tests it exactly as a ray cast alone
-// tests the fixtures of the cells it walks (the same box test, the same shape test, the same nearest hit kept per
-// collider). The angle and reach tests only ever keep more than is hit: boxes are widened by how far any ray's
+// spans, narrowed by a polygon's own corners (found by binary search among the rays' turns), and each of those rays
+// tests it exactly as a ray cast alone tests the fixtures of the cells it walks (the same box test, the same shape
+// test, the same nearest hit kept per collider). The angle and reach tests only ever keep more than is hit: boxes are widened by how far any ray's
 // segment strays from its exact line through the centre, and turns by their rounding.
 #include <algorithm>
 #include <cmath>
@@ -129,12 +129,11 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
                       rays[i].length);
   }
 
-  // Each candidate within reach, with the runs of rays its box spans.
+  // Each candidate within reach, tested by the runs of rays its box (or polygon) spans.
   const float widen = stray + RayCandidates::kSlack;
   // Rounding may put a segment's start a stray's length behind the centre.
   const float clearance = std::max(kCentreClearance, 2.0f * stray);
   const std::vector<RayCandidates::Candidate>& candidates = candidates_.all();
-  fanMet_.clear();
   for (std::size_t k = 0; k < candidates.size(); ++k) {
     const b2AABB& box = candidates[k].box;
     const Vector2 low = Vector2(box.lowerBound.x - widen, box.lowerBound.y - widen) - centre;
@@ -143,8 +142,16 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
     const float near = gap.magnitude();
     const float far = Vector2(std::max(-low.x, high.x), std::max(-low.y, high.y)).magnitude();
     if (near > farthest + widen || far < nearest - widen) continue;
-    const auto meet = [&](int from, int to) {
-      if (from < to) fanMet_.push_back({near, static_cast<int>(k), from, to});
+    // Each ray of the run tests the candidate as a ray cast alone would.
+    const auto meet = [&](int firstRay, int endRay) {
+      for (int i = firstRay; i < endRay; ++i) {
+        const auto& [from, to] = fanSegments_[static_cast<std::size_t>(i)];
+        if (!((to - from).LengthSquared() > 0.0f)) continue;
+        float enter = 0.0f;
+        if (!RayCandidates::Meets(box, from, to, enter)) continue;
+        TestCrossing(fanHits_[static_cast<std::size_t>(i)], candidates[k], enter, from, to,
+                     rays[static_cast<std::size_t>(i)].length);
+      }
     };
     const int all = static_cast<int>(rays.size());
     if (near <= clearance) {
@@ -177,20 +184,6 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
       const auto begin = std::lower_bound(fanTurns_.begin(), fanTurns_.end(), lo + shift - kTurnSlack);
       const auto end = std::upper_bound(begin, fanTurns_.end(), hi + shift + kTurnSlack);
       meet(static_cast<int>(begin - fanTurns_.begin()), static_cast<int>(end - fanTurns_.begin()));
-    }
-  }
-  // Nearest first, so that along each ray the colliders' nearest hits tend to come before the fixtures beyond them,
-  // which are then passed over without a shape test.
-  std::sort(fanMet_.begin(), fanMet_.end(), [](const Met& a, const Met& b) { return a.near < b.near; });
-  for (const Met& met : fanMet_) {
-    const RayCandidates::Candidate& candidate = candidates[static_cast<std::size_t>(met.candidate)];
-    for (int i = met.first; i < met.last; ++i) {
-      const auto& [from, to] = fanSegments_[static_cast<std::size_t>(i)];
-      if (!((to - from).LengthSquared() > 0.0f)) continue;
-      float enter = 0.0f;
-      if (!RayCandidates::Meets(candidate.box, from, to, enter)) continue;
-      TestCrossing(fanHits_[static_cast<std::size_t>(i)], candidate, enter, from, to,
-                   rays[static_cast<std::size_t>(i)].length);
     }
   }
   for (std::size_t i = 0; i < rays.size(); ++i) {

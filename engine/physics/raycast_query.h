@@ -105,17 +105,11 @@ class RaycastQuery {
   float Reach();
 
   std::vector<Hit> hits_;
-  // A fan's hits and segments per ray, the rays' turns, the candidates met with the runs of rays each spans, and those
-  // its rays may start inside (raycast_fan.cpp).
-  struct Met {
-    float near;  // distance from the fan's centre
-    int candidate;
-    int first, last;
-  };
+  // A fan's hits and segments per ray, the rays' turns, and the candidates its rays may start inside
+  // (raycast_fan.cpp).
   std::vector<std::vector<Hit>> fanHits_;
   std::vector<std::pair<b2Vec2, b2Vec2>> fanSegments_;
   std::vector<float> fanTurns_;
-  std::vector<Met> fanMet_;
   std::vector<const RayCandidates::Candidate*> fanStarters_;  // those whose boxes meet the rays' starts
   std::vector<std::pair<const Collider2D*, bool>> verdicts_;  // per collider met in this cast: Accepts' answer
   std::vector<float> fractions_;
