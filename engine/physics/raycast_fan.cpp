@@ -3,8 +3,8 @@
 // lies within the fan's reach. Each fixture gathered around the fan is met once: it is given the run of rays its box
 // spans, narrowed by a polygon's own corners (found by binary search among the rays' turns), and each of those rays
 // tests it exactly as a ray cast alone tests the fixtures of the cells it walks (the same box test, the same shape
-// test, the same nearest hit kept per collider). The angle and reach tests only ever keep more than is hit: boxes are widened by how far any ray's
-// segment strays from its exact line through the centre, and turns by their rounding.
+// test, the same nearest hit kept per collider). The angle and reach tests only ever keep more than is hit: boxes are
+// widened by how far any ray's segment strays from its exact line through the centre, and turns by their rounding.
 #include <algorithm>
 #include <cmath>
 #include <limits>
