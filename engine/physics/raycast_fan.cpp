@@ -135,6 +135,8 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
   const float clearance = std::max(kCentreClearance, 2.0f * stray);
   const std::vector<RayCandidates::Candidate>& candidates = candidates_.all();
   for (std::size_t k = 0; k < candidates.size(); ++k) {
+    Collider2D* collider = nullptr;
+    if (!Accepts(candidates[k].fixture, collider)) continue;  // no ray of this cast can hit it
     const b2AABB& box = candidates[k].box;
     const Vector2 low = Vector2(box.lowerBound.x - widen, box.lowerBound.y - widen) - centre;
     const Vector2 high = Vector2(box.upperBound.x + widen, box.upperBound.y + widen) - centre;

@@ -41,16 +41,19 @@ void RaycastQuery::RecordStartInside(std::vector<Hit>& hits, std::span<const Ray
 
 void RaycastQuery::TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate, float enter,
                                 b2Vec2 from, b2Vec2 to, float length) {
+  // A collider the cast skips (switched off, on a layer outside the mask) costs no shape test: the verdict is kept
+  // for the cast, and such a collider can lie in many pieces along every ray (a light converter's lit shape, on the
+  // layer rays ignore).
+  Collider2D* collider = nullptr;
+  if (!Accepts(candidate.fixture, collider)) return;
   // Only each collider's nearest hit is kept: a fixture whose box the ray enters beyond it cannot replace it.
-  if (const Hit* known = HitOf(hits, ColliderOf(candidate.fixture)); known && enter > known->fraction) return;
+  if (const Hit* known = HitOf(hits, collider); known && enter > known->fraction) return;
   b2RayCastInput input;
   input.p1 = from;
   input.p2 = to;
   input.maxFraction = 1.0f;
   b2RayCastOutput output;
   if (!candidate.fixture->RayCast(&output, input, candidate.child)) return;
-  Collider2D* collider = nullptr;
-  if (!Accepts(candidate.fixture, collider)) return;
   // The point as b2World::RayCast reports it.
   const b2Vec2 point = (1.0f - output.fraction) * from + output.fraction * to;
   Record(hits, length, candidate.fixture, collider, output.fraction, FromB2(point), FromB2(output.normal));
