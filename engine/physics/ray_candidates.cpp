@@ -11,10 +11,11 @@ namespace {
 constexpr float kCell = 1.0f;
 constexpr float kSlack = RayCandidates::kSlack;
 
-// Candidates in fixture address order.
+// Candidates are kept in fixture address order.
 bool Before(const RayCandidates::Candidate& candidate, const b2Fixture* fixture) {
   return std::less<>{}(candidate.fixture, fixture);
 }
+bool ByAddress(const RayCandidates::Candidate& a, const RayCandidates::Candidate& b) { return Before(a, b.fixture); }
 
 bool Holds(const b2AABB& outer, const b2AABB& inner) {
   return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
@@ -59,12 +60,10 @@ void RayCandidates::Remove(const b2Fixture& fixture) {
 void RayCandidates::Settle() {
   if (!changed_ && added_.empty()) return;
   std::erase_if(candidates_, [](const Candidate& c) { return c.child == kGone; });
-  std::stable_sort(added_.begin(), added_.end(),
-                   [](const Candidate& a, const Candidate& b) { return std::less<>{}(a.fixture, b.fixture); });
+  std::stable_sort(added_.begin(), added_.end(), ByAddress);
   const auto middle = static_cast<std::ptrdiff_t>(candidates_.size());
   candidates_.insert(candidates_.end(), added_.begin(), added_.end());
-  std::inplace_merge(candidates_.begin(), candidates_.begin() + middle, candidates_.end(),
-                     [](const Candidate& a, const Candidate& b) { return std::less<>{}(a.fixture, b.fixture); });
+  std::inplace_merge(candidates_.begin(), candidates_.begin() + middle, candidates_.end(), ByAddress);
   added_.clear();
   changed_ = false;
   indexed_ = false;

@@ -57,18 +57,11 @@ bool SpanOf(std::span<const Vector2> points, Vector2 first, float sense, float& 
 
 }  // namespace
 
-bool RaycastQuery::GatherForFan(const b2World& world, std::uint64_t revision, Vector2 centre,
-                                std::span<const FanRay> rays) {
-  b2AABB bounds = BoxAround(fanSegments_.front().first, fanSegments_.front().second, kOriginProbe);
-  float reach = kLeastReach;
-  for (std::size_t i = 0; i < rays.size(); ++i) {
-    const auto& [from, to] = fanSegments_[i];
-    bounds.Combine(BoxAround(from, to, kOriginProbe));
-    reach = std::max({reach, (FromB2(from) - centre).magnitude(), (FromB2(to) - centre).magnitude()});
-  }
+bool RaycastQuery::GatherForFan(const b2World& world, std::uint64_t revision, Vector2 centre, const b2AABB& bounds,
+                                float reach) {
   if (!candidates_.Covers(revision, bounds)) {
     const b2Vec2 at = ToB2(centre);
-    candidates_.Gather(world, revision, BoxAround(at, at, reach + kAreaMargin));
+    candidates_.Gather(world, revision, BoxAround(at, at, std::max(reach, kLeastReach) + kAreaMargin));
   }
   return candidates_.Covers(revision, bounds);
 }
@@ -95,13 +88,16 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
   }
   fanSegments_.clear();
   fanTurns_.clear();
-  float stray = 0.0f, nearest = std::numeric_limits<float>::infinity(), farthest = 0.0f;
+  float stray = 0.0f, nearest = std::numeric_limits<float>::infinity(), farthest = 0.0f, reach = 0.0f;
+  // Around every segment, and around the rays' starts.
+  b2AABB bounds = BoxAround(ToB2(rays.front().origin), ToB2(rays.front().origin), kOriginProbe);
+  b2AABB starts = BoxAround(ToB2(rays.front().origin), ToB2(rays.front().origin), RayCandidates::kSlack);
   for (const FanRay& ray : rays) {
     if (!(ray.length <= kShortRay)) return castEach();
     const float along = Dot(ray.origin - centre, ray.direction);
     const auto segment = Segment(ray.origin, ray.direction, ray.length);
-    stray = std::max({stray, std::abs(Cross(FromB2(segment.first) - centre, ray.direction)),
-                      std::abs(Cross(FromB2(segment.second) - centre, ray.direction))});
+    const Vector2 from = FromB2(segment.first) - centre, to = FromB2(segment.second) - centre;
+    stray = std::max({stray, std::abs(Cross(from, ray.direction)), std::abs(Cross(to, ray.direction))});
     if (!(along >= 0.0f) || !(stray <= kMostStray)) return castEach();
     const float turn = Turn(Dot(first, ray.direction), sense * Cross(first, ray.direction));
     if (!fanTurns_.empty() && !(turn >= fanTurns_.back())) return castEach();
@@ -109,15 +105,15 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
     fanSegments_.push_back(segment);
     nearest = std::min(nearest, along);
     farthest = std::max(farthest, along + ray.length);
+    reach = std::max({reach, from.magnitude(), to.magnitude()});
+    bounds.Combine(BoxAround(segment.first, segment.second, kOriginProbe));
+    starts.Combine(BoxAround(segment.first, segment.first, RayCandidates::kSlack));
   }
-  if (!GatherForFan(world, revision, centre, rays)) return castEach();
+  if (!GatherForFan(world, revision, centre, bounds, reach)) return castEach();
 
   verdicts_.clear();
   layerMask_ = layerMask;
   // The rays start on a short arc: only the few fixtures whose boxes meet it can hold a start.
-  b2AABB starts{fanSegments_.front().first, fanSegments_.front().first};
-  for (const auto& segment : fanSegments_) starts.Combine(BoxAround(segment.first, segment.first, 0.0f));
-  starts = BoxAround(starts.lowerBound, starts.upperBound, RayCandidates::kSlack);
   fanStarters_.clear();
   for (const RayCandidates::Candidate& candidate : candidates_.all()) {
     if (b2TestOverlap(candidate.box, starts)) fanStarters_.push_back(&candidate);
@@ -135,8 +131,9 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
   const float clearance = std::max(kCentreClearance, 2.0f * stray);
   const std::vector<RayCandidates::Candidate>& candidates = candidates_.all();
   for (std::size_t k = 0; k < candidates.size(); ++k) {
+    // A collider the cast skips costs no test at all (see CastShort).
     Collider2D* collider = nullptr;
-    if (!Accepts(candidates[k].fixture, collider)) continue;  // no ray of this cast can hit it
+    if (!Accepts(candidates[k].fixture, collider)) continue;
     const b2AABB& box = candidates[k].box;
     const Vector2 low = Vector2(box.lowerBound.x - widen, box.lowerBound.y - widen) - centre;
     const Vector2 high = Vector2(box.upperBound.x + widen, box.upperBound.y + widen) - centre;
@@ -151,7 +148,7 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
         if (!((to - from).LengthSquared() > 0.0f)) continue;
         float enter = 0.0f;
         if (!RayCandidates::Meets(box, from, to, enter)) continue;
-        TestCrossing(fanHits_[static_cast<std::size_t>(i)], candidates[k], enter, from, to,
+        TestCrossing(fanHits_[static_cast<std::size_t>(i)], candidates[k], collider, enter, from, to,
                      rays[static_cast<std::size_t>(i)].length);
       }
     };

@@ -39,13 +39,8 @@ void RaycastQuery::RecordStartInside(std::vector<Hit>& hits, std::span<const Ray
   }
 }
 
-void RaycastQuery::TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate, float enter,
-                                b2Vec2 from, b2Vec2 to, float length) {
-  // A collider the cast skips (switched off, on a layer outside the mask) costs no shape test: the verdict is kept
-  // for the cast, and such a collider can lie in many pieces along every ray (a light converter's lit shape, on the
-  // layer rays ignore).
-  Collider2D* collider = nullptr;
-  if (!Accepts(candidate.fixture, collider)) return;
+void RaycastQuery::TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate,
+                                Collider2D* collider, float enter, b2Vec2 from, b2Vec2 to, float length) {
   // Only each collider's nearest hit is kept: a fixture whose box the ray enters beyond it cannot replace it.
   if (const Hit* known = HitOf(hits, collider); known && enter > known->fraction) return;
   b2RayCastInput input;
@@ -66,7 +61,13 @@ void RaycastQuery::CastShort(const b2World& world, std::uint64_t revision, b2Vec
   RecordStartInside(hits_, candidates_.At(from), from, origin_, direction_, length_);
   if (!((to - from).LengthSquared() > 0.0f)) return;
   for (const RayCandidates::Crossing& crossing : candidates_.Along(from, to)) {
-    TestCrossing(hits_, *crossing.candidate, crossing.enter, from, to, length_);
+    // A collider the cast skips (switched off, on a layer outside the mask) costs no shape test: the verdict is kept
+    // for the cast, and such a collider can lie in many pieces along every ray (a light converter's lit shape, on
+    // the layer rays ignore).
+    Collider2D* collider = nullptr;
+    if (Accepts(crossing.candidate->fixture, collider)) {
+      TestCrossing(hits_, *crossing.candidate, collider, crossing.enter, from, to, length_);
+    }
   }
 }
 

@@ -83,15 +83,16 @@ class RaycastQuery {
   static std::pair<b2Vec2, b2Vec2> Segment(Vector2 origin, Vector2 direction, float length);
   void CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to);
   void CastLong(const b2World& world, b2Vec2 from, b2Vec2 to);
-  // Whether the fan can be cast from the fixtures gathered around it, gathering them again when needed.
-  bool GatherForFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays);
+  // Whether candidates gathered for the area holding `bounds` are at hand, gathering them around the centre (out to
+  // `reach`) when they are not.
+  bool GatherForFan(const b2World& world, std::uint64_t revision, Vector2 centre, const b2AABB& bounds, float reach);
   // Hits of the colliders holding the start of a ray (at distance 0, facing back along it), among the candidates.
   void RecordStartInside(std::vector<Hit>& hits, std::span<const RayCandidates::Candidate* const> near, b2Vec2 from,
                          Vector2 origin, Vector2 direction, float length);
-  // Tests the candidate's shape along the segment and records a hit, unless the collider's known hit is nearer than
-  // where the segment enters the candidate's box.
-  void TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate, float enter, b2Vec2 from,
-                    b2Vec2 to, float length);
+  // Tests the candidate's shape along the segment and records a hit for its collider (one the cast counts), unless
+  // the collider's known hit is nearer than where the segment enters the candidate's box.
+  void TestCrossing(std::vector<Hit>& hits, const RayCandidates::Candidate& candidate, Collider2D* collider,
+                    float enter, b2Vec2 from, b2Vec2 to, float length);
   // Writes the nearest `capacity` of the hits, nearest first; their count.
   static int Emit(std::vector<Hit>& hits, float askedDistance, RaycastHit2D* results, int capacity);
 
