@@ -6,10 +6,12 @@
 // BM_LightCast: one cast per iteration with the light moved on, after the engine step a game runs between casts
 // (nothing in it moves or changes a fixture). rays and hits: rays cast and the hits the timed cast's rays returned;
 // cast_us: that cast; raw_us: the same rays through b2World::RayCast with the light's layer mask, raw_hits what those
-// returned; ratio: cast_us / raw_us. Then, with the light where it is, another step and the cast again
-// (after_step_us), and the cast once more with no step between (steady_cast_us): cast_after_step is their ratio.
-// Then a collider far from every ray is reshaped, a step builds it, and the cast again (after_far_change_us):
-// cast_after_far_change is its ratio to steady_cast_us.
+// returned; ratio: cast_us / raw_us. Then, with the light where it is, a step and the cast again (still_cast_us: the
+// fan kept from the last cast answers it; still_over_steady: its ratio to steady_cast_us). Then another step and the
+// cast with the light turned by a hair (after_step_us), and once more turned back with no step between
+// (steady_cast_us): both are cast anew over the fixtures gathered before, and cast_after_step is their ratio. Then a
+// collider far from every ray is reshaped, a step builds it, and the cast again, turned by a hair
+// (after_far_change_us): cast_after_far_change is its ratio to steady_cast_us.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
 // differences of the "base" subjects, or of the ground's strips, whose regions meet the light's, each with the clip the
@@ -66,6 +68,9 @@ using lightscene::LightLevel;
 using lightscene::RecordingReflecter;
 
 using benchframes::Microseconds;
+
+// Degrees a light is turned by so that its next cast is cast anew, not answered from the fan kept from the last.
+constexpr float kHair = 0.001f;
 
 // ---------------------------------------------------------------- the rays the light cast
 
@@ -244,7 +249,7 @@ void BM_LightCast(benchmark::State& state) {
   eng::GameObject* farObject = eng::GameObject::Create("far");
   farObject->transform()->SetPosition(Vector2(lightscene::kLevelLeft - 300.0f, 0.0f));
   auto* far = farObject->AddComponent<eng::PolygonCollider2D>();
-  Clock::duration cast{}, afterStepCast{}, steadyCast{}, afterFarChangeCast{}, rawCast{};
+  Clock::duration cast{}, stillCast{}, afterStepCast{}, steadyCast{}, afterFarChangeCast{}, rawCast{};
   double rayCount = 0, hitCount = 0, rawHitCount = 0, polygons = 0;
   long frame = 0;
   for (auto _ : state) {
@@ -258,15 +263,24 @@ void BM_LightCast(benchmark::State& state) {
     polygons += static_cast<double>(result.size());
     CastRays(light, rays);
     hitCount += EngineHits(rays);
+    // The light held still after a step: the kept fan answers.
     engine.Step(0.02f);
+    const auto stillStart = Clock::now();
+    benchmark::DoNotOptimize(light.GetInputPolygons().data());
+    const auto stillEnd = Clock::now();
+    // Turned by a hair before each of the next casts, so that each is cast anew over the gathered fixtures.
+    engine.Step(0.02f);
+    light.RotateDir(kHair);
     const auto afterStepStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
+    light.RotateDir(-kHair);
     const auto steadyStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto steadyEnd = Clock::now();
     const float side = frame % 2 == 0 ? 1.0f : 2.0f;
     far->SetPoints({{0, 0}, {side, 0}, {side, side}, {0, side}});
     engine.Step(0.02f);
+    light.RotateDir(kHair);
     const auto farStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto farEnd = Clock::now();
@@ -275,6 +289,7 @@ void BM_LightCast(benchmark::State& state) {
     const auto rawEnd = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     cast += end - start;
+    stillCast += stillEnd - stillStart;
     afterStepCast += steadyStart - afterStepStart;
     steadyCast += steadyEnd - steadyStart;
     afterFarChangeCast += farEnd - farStart;
@@ -290,6 +305,8 @@ void BM_LightCast(benchmark::State& state) {
   state.counters["after_step_us"] = Microseconds(afterStepCast) / n;
   state.counters["steady_cast_us"] = Microseconds(steadyCast) / n;
   state.counters["cast_after_step"] = Microseconds(afterStepCast) / Microseconds(steadyCast);
+  state.counters["still_cast_us"] = Microseconds(stillCast) / n;
+  state.counters["still_over_steady"] = Microseconds(stillCast) / Microseconds(steadyCast);
   state.counters["after_far_change_us"] = Microseconds(afterFarChangeCast) / n;
   state.counters["cast_after_far_change"] = Microseconds(afterFarChangeCast) / Microseconds(steadyCast);
   state.counters["raw_us"] = Microseconds(rawCast) / n;

@@ -63,8 +63,16 @@ void PlayerLight::Reposition(eng::Vector3 position, Vector2 dir, bool faceRight)
 
 eng::Transform* PlayerLight::GetTarget() const { return droped ? transform() : traceTarget.get(); }
 
-const eng::PathsD& PlayerLight::GetInputPolygons() {
+bool PlayerLight::IsDirty() {
   GeneratePolygon();
+  castWaiting_ = basePolygons != handedIn_;
+  return castWaiting_;
+}
+
+const eng::PathsD& PlayerLight::GetInputPolygons() {
+  if (!castWaiting_) GeneratePolygon();
+  castWaiting_ = false;
+  handedIn_ = basePolygons;
   return basePolygons;
 }
 

@@ -356,16 +356,7 @@ void PhysicsWorld2D::ForgetMoved() {
     const b2Transform& before = preStep_[i];
     if (now.p == before.p && now.q.s == before.q.s && now.q.c == before.q.c) continue;
     boundsStale_ = true;
-    // A fixture's box after the step holds where the last solve moved it from and to; the box where the step found it
-    // is added, as a time-of-impact solve starts from where the impact was.
-    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        b2AABB found;
-        f->GetShape()->ComputeAABB(&found, before, child);
-        raycast_.Forget(found);
-        raycast_.Forget(f->GetAABB(child));
-      }
-    }
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) raycast_.Moved(*f, before);
   }
 }
 

@@ -30,10 +30,6 @@ bool RayCandidates::Covers(std::uint64_t revision, const b2AABB& box) {
   return true;
 }
 
-void RayCandidates::Forget(const b2AABB& box) {
-  if (gathered_ && b2TestOverlap(box, area_)) gathered_ = false;
-}
-
 // Candidates stay in fixture address order, as a gathering leaves them, so that a patched set is the one gathering
 // again would give. A rebuild makes and destroys many fixtures at once: they are noted, and the candidates are
 // brought up to date once, when next used.
@@ -71,6 +67,7 @@ void RayCandidates::Settle() {
 
 void RayCandidates::Gather(const b2World& world, std::uint64_t revision, const b2AABB& area) {
   gathered_ = true;
+  ++version_;
   added_.clear();
   changed_ = false;
   revision_ = revision;

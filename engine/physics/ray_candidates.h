@@ -38,12 +38,15 @@ class RayCandidates {
   bool Covers(std::uint64_t revision, const b2AABB& box);
   // Gathers every fixture whose box meets the area. They are filed in cells when first walked or looked up.
   void Gather(const b2World& world, std::uint64_t revision, const b2AABB& area);
-  // Something inside `box` changed: the candidates go if it meets their area; elsewhere it cannot change a hit.
-  void Forget(const b2AABB& box);
   // A fixture was made (on a body that has proxies): it joins the candidates where its box meets their area.
   void Add(const b2Fixture& fixture);
   // The fixture is about to go: it leaves the candidates, so none is left pointing at a destroyed fixture.
   void Remove(const b2Fixture& fixture);
+  // The simulation moved the fixture: it is a candidate where its new box meets their area, with that box.
+  void Moved(const b2Fixture& fixture) {
+    Remove(fixture);
+    Add(fixture);
+  }
 
   // A candidate whose box the segment meets, and the fraction along the segment where it enters the box (a little
   // before, never after, where it enters the fixture's own box).
@@ -57,6 +60,8 @@ class RayCandidates {
   const std::vector<const Candidate*>& At(b2Vec2 point);
   // Every candidate gathered.
   const std::vector<Candidate>& all() const { return candidates_; }
+  // Changes whenever the candidates are gathered anew.
+  std::uint64_t version() const { return version_; }
   // Boxes are widened by this much, so a hit on a box's very edge is never missed to rounding.
   static constexpr float kSlack = 1e-4f;
   // Whether the box widened by kSlack holds the point.
@@ -102,6 +107,7 @@ class RayCandidates {
   bool changed_ = false;          // candidates marked gone
   std::vector<Candidate> added_;  // of fixtures made since the last Settle
   std::uint64_t revision_ = 0;
+  std::uint64_t version_ = 0;
   b2AABB area_{};
   int columns_ = 0, rows_ = 0;
   std::vector<Candidate> candidates_;

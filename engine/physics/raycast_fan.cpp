@@ -68,14 +68,19 @@ bool RaycastQuery::GatherForFan(const b2World& world, std::uint64_t revision, Ve
 
 void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
                           int layerMask) {
-  const auto castEach = [&] {
-    for (const FanRay& ray : rays) {
-      *ray.count = Run(world, revision, ray.origin, ray.direction, ray.length, ray.askedDistance, layerMask,
-                       ray.results, ray.capacity);
-    }
-  };
-  if (rays.size() < kLeastFan) return castEach();
+  if (rays.size() >= kLeastFan) {
+    if (SameFan(centre, rays, layerMask) && ReplayFan(world, revision, rays)) return;
+    if (CastFan(world, revision, centre, rays, layerMask)) return KeepFan(centre, rays, layerMask);
+  }
+  for (const FanRay& ray : rays) {
+    *ray.count = Run(world, revision, ray.origin, ray.direction, ray.length, ray.askedDistance, layerMask, ray.results,
+                     ray.capacity);
+  }
+}
 
+bool RaycastQuery::CastFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
+                           int layerMask) {
+  if (rays.empty()) return true;
   // The rays' turns from the first one's direction, counted the way they turn; how far their segments stray from
   // their lines through the centre; the distances along those lines the fan covers.
   const Vector2 first = rays.front().direction;
@@ -93,14 +98,14 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
   b2AABB bounds = BoxAround(ToB2(rays.front().origin), ToB2(rays.front().origin), kOriginProbe);
   b2AABB starts = BoxAround(ToB2(rays.front().origin), ToB2(rays.front().origin), RayCandidates::kSlack);
   for (const FanRay& ray : rays) {
-    if (!(ray.length <= kShortRay)) return castEach();
+    if (!(ray.length <= kShortRay)) return false;
     const float along = Dot(ray.origin - centre, ray.direction);
     const auto segment = Segment(ray.origin, ray.direction, ray.length);
     const Vector2 from = FromB2(segment.first) - centre, to = FromB2(segment.second) - centre;
     stray = std::max({stray, std::abs(Cross(from, ray.direction)), std::abs(Cross(to, ray.direction))});
-    if (!(along >= 0.0f) || !(stray <= kMostStray)) return castEach();
+    if (!(along >= 0.0f) || !(stray <= kMostStray)) return false;
     const float turn = Turn(Dot(first, ray.direction), sense * Cross(first, ray.direction));
-    if (!fanTurns_.empty() && !(turn >= fanTurns_.back())) return castEach();
+    if (!fanTurns_.empty() && !(turn >= fanTurns_.back())) return false;
     fanTurns_.push_back(turn);
     fanSegments_.push_back(segment);
     nearest = std::min(nearest, along);
@@ -109,7 +114,7 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
     bounds.Combine(BoxAround(segment.first, segment.second, kOriginProbe));
     starts.Combine(BoxAround(segment.first, segment.first, RayCandidates::kSlack));
   }
-  if (!GatherForFan(world, revision, centre, bounds, reach)) return castEach();
+  if (!GatherForFan(world, revision, centre, bounds, reach)) return false;
 
   verdicts_.clear();
   layerMask_ = layerMask;
@@ -189,6 +194,9 @@ void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 
     const FanRay& ray = rays[i];
     *ray.count = Emit(fanHits_[i], ray.askedDistance, ray.results, ray.capacity);
   }
+  fanBounds_ = bounds;
+  fanReach_ = reach;
+  return true;
 }
 
 }  // namespace eng

@@ -135,13 +135,15 @@ bool RaycastQuery::Accepts(const b2Fixture* fixture, Collider2D*& collider) {
   for (const auto& [known, accepted] : verdicts_) {
     if (known == collider) return accepted;
   }
-  bool accepted = collider->isActiveAndEnabled();
-  if (accepted) {
-    const int layer = collider->gameObject()->layer();
-    accepted = layer >= 0 && layer < LayerMask::kLayerCount && (static_cast<unsigned>(layerMask_) & (1u << layer)) != 0;
-  }
+  const bool accepted = Counts(*collider, layerMask_);
   verdicts_.emplace_back(collider, accepted);
   return accepted;
+}
+
+bool RaycastQuery::Counts(const Collider2D& collider, int layerMask) {
+  if (!collider.isActiveAndEnabled()) return false;
+  const int layer = collider.gameObject()->layer();
+  return layer >= 0 && layer < LayerMask::kLayerCount && (static_cast<unsigned>(layerMask) & (1u << layer)) != 0;
 }
 
 const RaycastQuery::Hit* RaycastQuery::HitOf(const std::vector<Hit>& hits, const Collider2D* collider) {

@@ -25,8 +25,8 @@ class RaycastQuery {
  public:
   // `direction` must be non-zero, `length` finite and positive; `askedDistance` is the caller's distance (may be
   // infinite) that fractions are measured against. `revision` changes whenever a body of the world comes, goes or is
-  // moved from code; the caller tells of fixtures made and destroyed (Made, Destroying) and of bodies the simulation
-  // moved (Forget).
+  // moved from code; the caller tells of fixtures made and destroyed (Made, Destroying) and of those the simulation
+  // moved (Moved).
   int Run(const b2World& world, std::uint64_t revision, Vector2 origin, Vector2 direction, float length,
           float askedDistance, int layerMask, RaycastHit2D* results, int capacity);
   // One ray of a fan, as Run takes it, and where its hits and their count go.
@@ -42,14 +42,16 @@ class RaycastQuery {
   // Casts each ray as Run would. Meant for rays along lines through `centre`, each starting on its line at or beyond
   // it, in the order their directions turn (a light's fan): each fixture around them is then met once and tested
   // against the rays it lies across, instead of every ray walking its own cells (raycast_fan.cpp). Rays that are not
-  // such a fan, or long, are cast one by one.
+  // such a fan, or long, are cast one by one. The same fan cast again over the same candidates, each collider
+  // counting as it did, is answered with the hits it got last time (a light held still over a still world).
   void RunFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
               int layerMask);
-  // Fixtures within `box` moved without the revision changing (a body moved by the simulation).
-  void Forget(const b2AABB& box) { candidates_.Forget(box); }
-  // A fixture was made, or is about to be destroyed, without the revision changing: the gathered candidates follow.
-  void Made(const b2Fixture& fixture) { candidates_.Add(fixture); }
-  void Destroying(const b2Fixture& fixture) { candidates_.Remove(fixture); }
+  // A fixture was made, is about to be destroyed, or was moved by the simulation from where it was at `before`,
+  // without the revision changing: the gathered candidates follow, and the kept fan goes when the change can reach
+  // its rays.
+  void Made(const b2Fixture& fixture);
+  void Destroying(const b2Fixture& fixture);
+  void Moved(const b2Fixture& fixture, const b2Transform& before);
 
  private:
   struct Hit {
@@ -83,6 +85,10 @@ class RaycastQuery {
   static std::pair<b2Vec2, b2Vec2> Segment(Vector2 origin, Vector2 direction, float length);
   void CastShort(const b2World& world, std::uint64_t revision, b2Vec2 from, b2Vec2 to);
   void CastLong(const b2World& world, b2Vec2 from, b2Vec2 to);
+  // Casts the rays as one fan when they are one (see RunFan), leaving their bounds and reach in fanBounds_ and
+  // fanReach_; false, casting nothing, when they are not.
+  bool CastFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
+               int layerMask);
   // Whether candidates gathered for the area holding `bounds` are at hand, gathering them around the centre (out to
   // `reach`) when they are not.
   bool GatherForFan(const b2World& world, std::uint64_t revision, Vector2 centre, const b2AABB& bounds, float reach);
@@ -96,8 +102,49 @@ class RaycastQuery {
   // Writes the nearest `capacity` of the hits, nearest first; their count.
   static int Emit(std::vector<Hit>& hits, float askedDistance, RaycastHit2D* results, int capacity);
 
-  // Whether the fixture's collider counts for this cast (active, on a layer of the mask); `collider` is set to it.
+  // Whether the fixture's collider counts for this cast (Counts); `collider` is set to it.
   bool Accepts(const b2Fixture* fixture, Collider2D*& collider);
+  // Whether the collider counts for a cast with the mask: active, on a layer of the mask.
+  static bool Counts(const Collider2D& collider, int layerMask);
+
+  // The last fan cast as one: what it was asked and what it answered.
+  struct FanMemo {
+    struct Asked {
+      Vector2 origin;
+      Vector2 direction;
+      float length;
+      float askedDistance;
+      int capacity;
+    };
+    bool valid = false;
+    std::uint64_t candidates = 0;  // RayCandidates::version() it was cast over
+    Vector2 centre;
+    int layerMask = 0;
+    b2AABB bounds{};
+    float reach = 0.0f;
+    std::vector<Asked> rays;
+    std::vector<int> counts;
+    std::vector<std::size_t> offsets;  // where each ray's hits start in `hits` (room for its capacity)
+    std::vector<RaycastHit2D> hits;
+    // Whether each collider met counted; those of fixtures made or moved near the rays since are added.
+    std::vector<std::pair<const Collider2D*, bool>> verdicts;
+    // Boxes near the rays where fixtures that count were made or moved since the rays were cast, and their colliders.
+    std::vector<b2AABB> changes;
+    std::vector<const Collider2D*> changed;
+    bool Knows(const Collider2D* collider) const;
+  };
+  // Whether the memo is of these very rays; compared bit for bit, so a ray that rounds alike but differs is cast.
+  bool SameFan(Vector2 centre, std::span<const FanRay> rays, int layerMask) const;
+  // Answers the rays from the memo when its candidates and every verdict are still what they were, casting again
+  // only the rays that meet a changed box (raycast_fan_memo.cpp).
+  bool ReplayFan(const b2World& world, std::uint64_t revision, std::span<const FanRay> rays);
+  // The kept hits of a ray that met fewer colliders than its capacity, brought up to date by testing only the
+  // fixtures of the changed colliders: every other collider's hit stays as it was.
+  void UpdateKeptRay(const FanRay& ray, RaycastHit2D* kept, int& count);
+  // A fixture within `box` was made or moved: a change near the memo's rays is noted when its collider counts.
+  void TouchFan(const b2Fixture& fixture, const b2AABB& box);
+  // Keeps the fan CastFan just cast.
+  void KeepFan(Vector2 centre, std::span<const FanRay> rays, int layerMask);
   // The hit recorded for the collider among the hits, if any.
   static const Hit* HitOf(const std::vector<Hit>& hits, const Collider2D* collider);
   static void Record(std::vector<Hit>& hits, float length, const b2Fixture* fixture, Collider2D* collider,
@@ -113,6 +160,11 @@ class RaycastQuery {
   std::vector<float> fanTurns_;
   std::vector<const RayCandidates::Candidate*> fanStarters_;  // those whose boxes meet the rays' starts
   std::vector<std::pair<const Collider2D*, bool>> verdicts_;  // per collider met in this cast: Accepts' answer
+  FanMemo fanMemo_;
+  std::vector<FanRay> fanAgain_;  // the memo's rays to cast again
+  std::vector<const RayCandidates::Candidate*> fanChanged_;  // the candidates of the memo's changed colliders
+  b2AABB fanBounds_{};
+  float fanReach_ = 0.0f;
   std::vector<float> fractions_;
   std::vector<b2Fixture*> found_;
   RayCandidates candidates_;

@@ -10,6 +10,7 @@
 #include "engine/physics/physics2d.h"
 #include "light/collider_polygon_owner.h"
 #include "light/light_scene.h"
+#include "light/player_light_blocker.h"
 #include "light/player_light_converter.h"
 #include "light/polygon_manager.h"
 #include "light/region_checks.h"
@@ -167,6 +168,50 @@ TEST_F(LightCutsLevel, AConverterLitInOneFrameAndNotTheNextEndsWithNoPaths) {
   light->SetDir({-1, 0}, false);
   RunFrames(1);
   EXPECT_EQ(collider->pathCount(), 0);
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A light held still over a level that stays still hands in the same fan every frame: nothing is recomputed, the cut
+// and the converter's lit shape stay, and the first change the rays see (a blocker set down in the fan) reshapes the
+// cut.
+TEST_F(LightCutsLevel, AStillLightLeavesTheLevelAsItIsUntilItsRaysMeetAChange) {
+  ColliderPolygonOwner* ground = MakeGround();
+  PlayerLight* light = MakeLight({0, 0}, {1, -0.2f});
+  light->Enable();
+  // As a level sets one up: the lit area goes to a trigger on the layer rays pass through.
+  eng::BoxCollider2D* crystal = Box("crystal", {2.3f, -3.25f}, {0.6f, 5.5f});
+  eng::GameObject* glow = eng::GameObject::Create("glow");
+  glow->SetLayer(2);
+  auto* lit = glow->AddComponent<eng::PolygonCollider2D>();
+  lit->SetIsTrigger(true);
+  crystal->gameObject()->SetActive(false);
+  auto* converter = crystal->gameObject()->AddComponent<PlayerLightConverter>();
+  converter->key = "glow";
+  converter->polyCollider = lit;
+  crystal->gameObject()->SetActive(true);
+  RunFrames(3);  // the fan's lower rays end on the crystal, the others on the ground
+  const PolygonNs::PolygonPassStats& stats = PolygonNs::PolygonManager::Instance()->passStats();
+  const std::uint64_t recomputed = stats.groupsRecomputed;
+  const PathsD cut = WorldPaths(*ground->polyCollider);
+  ASSERT_EQ(lit->pathCount(), 1);
+  const std::vector<Vector2> litShape = lit->GetPath(0);
+  RunFrames(5);
+  EXPECT_EQ(stats.groupsRecomputed, recomputed) << "nothing changed";
+  EXPECT_EQ(WorldPaths(*ground->polyCollider), cut);
+  ASSERT_EQ(lit->pathCount(), 1) << "still lit, though not recomputed";
+  EXPECT_EQ(lit->GetPath(0), litShape);
+
+  ASSERT_FALSE(ground->polyCollider->OverlapPoint({6.0f, 0.0f})) << "lit";
+  Box<PlayerLightBlocker>("crate", {2.5f, 0.0f}, {0.4f, 0.4f});
+  RunFrames(1);
+  EXPECT_GT(stats.groupsRecomputed, recomputed);
+  EXPECT_TRUE(SameRegion(WorldPaths(*ground->polyCollider), eng::Difference(kGround, light->basePolygons)));
+  EXPECT_TRUE(ground->polyCollider->OverlapPoint({6.0f, 0.0f})) << "in the crate's shadow";
+
+  light->SetDir({-1, 0}, false);
+  RunFrames(2);
+  EXPECT_EQ(lit->pathCount(), 0) << "the light left the crystal";
+  EXPECT_TRUE(SameRegion(WorldPaths(*ground->polyCollider), kGround));
   EXPECT_TRUE(Errors().empty());
 }
 

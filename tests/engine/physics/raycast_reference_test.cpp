@@ -266,8 +266,10 @@ std::vector<Vector2> WavyStrip(float bite) {
 
 // Between runs of rays the world steps: falling and sliding bodies cross the field while the rest stands still, and
 // now and then a collider is moved by code, added, removed, or has its shape changed, near the rays or far from them
-// (patched where only some of its pieces change, rebuilt whole where a box grows or an offset moves); in the second
-// half the movers are gone. Gathered fixtures kept across a step must still give exactly what Box2D gives.
+// (patched where only some of its pieces change or a path is added, rebuilt whole where a box grows or an offset
+// moves); in the second half the movers are gone. Gathered fixtures kept across a step must still give exactly what
+// Box2D gives, and so must a fan cast the same after every step, as a light held still casts it, whether answered
+// anew or as last time.
 TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
   std::mt19937 random(405);
   BuildField(random);
@@ -296,7 +298,8 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
   RunFrames(1);
   std::vector<eng::GameObject*> added;
   std::uniform_real_distribution<float> heading(0.0f, 6.2831853f);
-  int compared = 0, fanHits = 0;
+  const std::vector<Physics2D::Ray> still = LightFan({-0.5f, 2.5f}, -1.8f, 36.0f, 145, 0.4f, 8.0f);
+  int compared = 0, fanHits = 0, stillHits = 0;
   for (int step = 0; step < 48; ++step) {
     if (step == 24) {  // from here on only the changes below move anything, so gathered fixtures outlive steps
       for (eng::GameObject* mover : movers) eng::DestroyImmediate(mover);
@@ -317,6 +320,14 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
         break;
       case 8:  // its fixtures all moved
         cut->SetOffset({small(random) - 0.8f, 0.0f});
+        break;
+      case 10:  // a path added where the still fan goes (pieces made, none destroyed), or taken away again
+        if (cut->pathCount() == 2) {
+          cut->SetPathCount(3);
+          cut->SetPath(2, {{-1.8f, -2.6f}, {-0.6f, -2.6f}, {-1.2f, -1.9f}});
+        } else {
+          cut->SetPathCount(2);
+        }
         break;
       default:
         break;
@@ -344,6 +355,14 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
         break;
     }
     RunFrames(1);
+    // The still fan first: as it was cast last before the step, it is answered as last time unless the step changed
+    // what it meets.
+    const auto castStill = [&] {
+      const int stillCompared = CompareFan({-0.5f, 2.5f}, still, "still fan, step " + std::to_string(step));
+      stillHits += stillCompared;
+      return stillCompared >= 0;
+    };
+    ASSERT_TRUE(castStill());
     // Short rays close together, so that most are answered from fixtures gathered before the step, and a light's fan
     // over the changes in the middle.
     compared += CompareRays(random, 100, 1.0f, 3.0f);
@@ -352,9 +371,71 @@ TEST_F(RaycastReference, RaysAfterStepsGiveWhatBox2DGives) {
         CompareFan(centre, LightFan(centre, heading(random), 36.0f, 145, 0.4f, 8.0f), "step " + std::to_string(step));
     ASSERT_GE(fanCompared, 0);
     fanHits += fanCompared;
+    ASSERT_TRUE(castStill());
   }
   EXPECT_GT(compared, 1600);
   EXPECT_GT(fanHits, 20000);
+  EXPECT_GT(stillHits, 10000);
+}
+
+// A fan cast the same again is answered as last time only while every collider it met counts as it did: one moved
+// to a layer the mask leaves out stops being hit, and is hit again once back, though no fixture changed.
+TEST_F(RaycastReference, AStillFanFollowsCollidersThatStopOrStartCounting) {
+  eng::BoxCollider2D* wall = physics_test::MakeStaticBox("wall", {3.0f, 0.0f}, {0.5f, 4.0f});
+  physics_test::MakeStaticBox("back", {6.0f, 0.0f}, {0.5f, 4.0f});
+  RunFrames(1);
+  const std::vector<Physics2D::Ray> rays = LightFan({0, 0}, -0.3f, 36.0f, 145, 0.4f, 8.0f);
+  const auto firstHits = [&] {
+    std::vector<RaycastHit2D> hits(rays.size() * 10);
+    std::vector<int> counts(rays.size());
+    Physics2D::RaycastFan({0, 0}, rays, hits.data(), 10, counts.data());
+    std::map<std::string, int> first;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+      if (counts[i] > 0) ++first[hits[i * 10].collider->gameObject()->name()];
+    }
+    return first;
+  };
+  const int ignored = 2;  // the layer DefaultRaycastLayers leaves out
+  ASSERT_EQ((Physics2D::DefaultRaycastLayers >> ignored) & 1, 0);
+  EXPECT_EQ(firstHits(), (std::map<std::string, int>{{"wall", 145}}));
+  EXPECT_EQ(firstHits(), (std::map<std::string, int>{{"wall", 145}}));
+  wall->gameObject()->SetLayer(ignored);
+  EXPECT_EQ(firstHits(), (std::map<std::string, int>{{"back", 145}}));
+  wall->gameObject()->SetLayer(0);
+  EXPECT_EQ(firstHits(), (std::map<std::string, int>{{"wall", 145}}));
 }
 
 }  // namespace
+
+// A ray kept full (as many hits as it has room for) may have left out a hit that a change brings back in: when the
+// nearest wall slides out of a still fan, each ray must report the two walls behind it, as a ray cast alone does.
+TEST_F(RaycastReference, AStillFanRefillsRaysThatWereFull) {
+  eng::GameObject* slider = MakeObject("slider", {2.0f, 0.0f});
+  slider->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 4.0f});
+  auto* body = slider->AddComponent<eng::Rigidbody2D>();
+  body->SetBodyType(eng::RigidbodyType2D::Kinematic);
+  physics_test::MakeStaticBox("middle", {4.0f, 0.0f}, {0.5f, 6.0f});
+  physics_test::MakeStaticBox("back", {6.0f, 0.0f}, {0.5f, 8.0f});
+  RunFrames(1);
+  const std::vector<Physics2D::Ray> rays = LightFan({0, 0}, -0.3f, 36.0f, 145, 0.4f, 8.0f);
+  constexpr int kRoom = 2;
+  std::vector<RaycastHit2D> hits(rays.size() * kRoom), alone(kRoom);
+  std::vector<int> counts(rays.size());
+  std::vector<std::string> seen;
+  for (int step = 0; step < 12; ++step) {
+    if (step == 2) body->SetVelocity({0.0f, 40.0f});
+    RunFrames(1);
+    Physics2D::RaycastFan({0, 0}, rays, hits.data(), kRoom, counts.data());
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+      const int count = Physics2D::Raycast(rays[i].origin, rays[i].direction, alone.data(), kRoom, rays[i].distance);
+      ASSERT_EQ(counts[i], count) << "step " << step << ", ray " << i;
+      for (int h = 0; h < count; ++h) {
+        ASSERT_EQ(hits[i * kRoom + h].collider, alone[h].collider) << "step " << step << ", ray " << i;
+        ASSERT_EQ(hits[i * kRoom + h].distance, alone[h].distance) << "step " << step << ", ray " << i;
+      }
+    }
+    seen.push_back(hits[72 * kRoom].collider->gameObject()->name());
+  }
+  EXPECT_EQ(seen.front(), "slider");
+  EXPECT_EQ(seen.back(), "middle") << "the slider has left every ray";
+}
