@@ -8,9 +8,9 @@
 // cast_us: that cast; raw_us: the same rays through b2World::RayCast with the light's layer mask, raw_hits what those
 // returned; ratio: cast_us / raw_us. Then, with the light where it is, a step and the cast again (still_cast_us: the
 // fan kept from the last cast answers it; still_over_steady: its ratio to steady_cast_us). Then another step and the
-// cast with the light turned by a hair (after_step_us), and once more turned back with no step between
+// cast with the light turned by a hair (after_step_us), and once more turned by another with no step between
 // (steady_cast_us): both are cast anew over the fixtures gathered before, and cast_after_step is their ratio. Then a
-// collider far from every ray is reshaped, a step builds it, and the cast again, turned by a hair
+// collider far from every ray is reshaped, a step builds it, and the cast again, turned by a third hair
 // (after_far_change_us): cast_after_far_change is its ratio to steady_cast_us.
 // BM_LightFrame: one engine frame per iteration over one round of the light along the level, aimed across it or into
 // the ground. clips: booleans the polygon manager sent to Clipper; raw_booleans: the same booleans done raw (the
@@ -268,12 +268,13 @@ void BM_LightCast(benchmark::State& state) {
     const auto stillStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto stillEnd = Clock::now();
-    // Turned by a hair before each of the next casts, so that each is cast anew over the gathered fixtures.
+    // Turned on by a hair before each of the next casts, so that each is cast anew over the gathered fixtures.
+    const Vector2 aim = light.lightDir;
     engine.Step(0.02f);
     light.RotateDir(kHair);
     const auto afterStepStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
-    light.RotateDir(-kHair);
+    light.RotateDir(kHair);
     const auto steadyStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto steadyEnd = Clock::now();
@@ -284,6 +285,7 @@ void BM_LightCast(benchmark::State& state) {
     const auto farStart = Clock::now();
     benchmark::DoNotOptimize(light.GetInputPolygons().data());
     const auto farEnd = Clock::now();
+    light.lightDir = aim;
     const auto rawStart = Clock::now();
     rawHitCount += raw.Cast(world, rays);
     const auto rawEnd = Clock::now();

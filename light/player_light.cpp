@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -125,6 +126,22 @@ void PlayerLight::GeneratePolygon() {
   scratch.Clear();
 }
 
+namespace {
+
+// Where the lines of the first and last rays of a batch meet behind their starts. A flat mirror sends the rays it
+// catches on along lines through the light's image behind it, so its batch is a fan from that point; none when the
+// two are parallel or meet ahead.
+std::optional<Vector2> CommonOrigin(const Line& first, const Line& last) {
+  const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+  const float turn = cross(first.Dir, last.Dir);
+  if (!(std::abs(turn) > 1e-6f * first.Dir.magnitude() * last.Dir.magnitude())) return std::nullopt;
+  const float along = cross(last.Position - first.Position, last.Dir) / turn;
+  if (!(along <= 0.0f)) return std::nullopt;
+  return first.Position + first.Dir * along;
+}
+
+}  // namespace
+
 void PlayerLight::ShootLines(int start, int count, const Vector2* fanCentre) {
   if (count == 1 || start >= static_cast<int>(lines.size())) return;
   LightCastScratch& scratch = LightCastScratch::Shared();
@@ -137,8 +154,12 @@ void PlayerLight::ShootLines(int start, int count, const Vector2* fanCentre) {
   }
   scratch.hits.resize(scratch.rays.size() * kHitCapacity);
   scratch.counts.resize(scratch.rays.size());
-  if (fanCentre) {
-    eng::Physics2D::RaycastFan(*fanCentre, scratch.rays, scratch.hits.data(), kHitCapacity, scratch.counts.data(),
+  // The physics layer checks that the rays are a fan from the centre given, and casts them one by one where not.
+  const std::optional<Vector2> centre =
+      fanCentre ? std::optional<Vector2>(*fanCentre)
+                : CommonOrigin(lines[static_cast<std::size_t>(start)], lines[static_cast<std::size_t>(end - 1)]);
+  if (centre) {
+    eng::Physics2D::RaycastFan(*centre, scratch.rays, scratch.hits.data(), kHitCapacity, scratch.counts.data(),
                                eng::Physics2D::DefaultRaycastLayers);
   } else {
     for (std::size_t i = 0; i < scratch.rays.size(); ++i) {

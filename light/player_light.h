@@ -72,7 +72,8 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
   // Casts the fan and every batch of rays that interacters send on, filling lines and basePolygons.
   void GeneratePolygon();
   // Casts lines[start, start + count) and appends their polygon; a single ray or an empty batch is skipped. The
-  // light's own fan, whose rays lie along lines through `fanCentre`, is cast as one (Physics2D::RaycastFan).
+  // light's own fan, whose rays lie along lines through `fanCentre`, is cast as one (Physics2D::RaycastFan), and so
+  // is a batch whose rays meet behind their starts (a flat mirror's).
   void ShootLines(int start, int count, const eng::Vector2* fanCentre = nullptr);
 
   bool missingTargetLogged_ = false;

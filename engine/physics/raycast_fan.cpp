@@ -69,7 +69,7 @@ bool RaycastQuery::GatherForFan(const b2World& world, std::uint64_t revision, Ve
 void RaycastQuery::RunFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
                           int layerMask) {
   if (rays.size() >= kLeastFan) {
-    if (SameFan(centre, rays, layerMask) && ReplayFan(world, revision, rays)) return;
+    if (FanMemo* memo = FindFan(centre, rays, layerMask); memo && ReplayFan(*memo, world, revision, rays)) return;
     if (CastFan(world, revision, centre, rays, layerMask)) return KeepFan(centre, rays, layerMask);
   }
   for (const FanRay& ray : rays) {

@@ -1,8 +1,8 @@
-// The last fan cast as one, kept with what it hit, so that the same fan cast again (a light held still) is answered
-// without testing what did not change. A ray's hits depend only on the fixtures whose boxes its segment meets and on
+// The last few fans cast as one (a light's own and those its mirrors send on), each kept with what it hit, so that
+// the same fan cast again (a light held still) is answered without testing what did not change. A ray's hits depend only on the fixtures whose boxes its segment meets and on
 // whether their colliders count, so a ray whose segment meets none of the boxes where fixtures that count were made
-// or moved since is given the hits it had; the others are cast again. A fixture destroyed among the candidates, a
-// gathering anew, or a collider that stopped or started counting ends the memo.
+// or moved since is given the hits it had; the others are cast again. A fixture destroyed near a memo's rays (or of a
+// collider it knows), a gathering anew, or a collider that stopped or started counting ends that memo.
 #include <algorithm>
 #include <cstring>
 
@@ -22,25 +22,29 @@ bool SameBits(const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof 
 
 }  // namespace
 
-bool RaycastQuery::SameFan(Vector2 centre, std::span<const FanRay> rays, int layerMask) const {
-  const FanMemo& memo = fanMemo_;
-  if (!memo.valid || memo.layerMask != layerMask || !SameBits(memo.centre, centre) || memo.rays.size() != rays.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < rays.size(); ++i) {
-    const FanMemo::Asked& asked = memo.rays[i];
-    const FanRay& ray = rays[i];
-    if (!SameBits(asked.origin, ray.origin) || !SameBits(asked.direction, ray.direction) ||
-        !SameBits(asked.length, ray.length) || !SameBits(asked.askedDistance, ray.askedDistance) ||
-        asked.capacity != ray.capacity) {
+RaycastQuery::FanMemo* RaycastQuery::FindFan(Vector2 centre, std::span<const FanRay> rays, int layerMask) {
+  const auto same = [&](const FanMemo& memo) {
+    if (!memo.valid || memo.layerMask != layerMask || !SameBits(memo.centre, centre) ||
+        memo.rays.size() != rays.size()) {
       return false;
     }
-  }
-  return true;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+      const FanMemo::Asked& asked = memo.rays[i];
+      const FanRay& ray = rays[i];
+      if (!SameBits(asked.origin, ray.origin) || !SameBits(asked.direction, ray.direction) ||
+          !SameBits(asked.length, ray.length) || !SameBits(asked.askedDistance, ray.askedDistance) ||
+          asked.capacity != ray.capacity) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto found = std::find_if(fanMemos_.begin(), fanMemos_.end(), same);
+  return found == fanMemos_.end() ? nullptr : &*found;
 }
 
-bool RaycastQuery::ReplayFan(const b2World& world, std::uint64_t revision, std::span<const FanRay> rays) {
-  FanMemo& memo = fanMemo_;
+bool RaycastQuery::ReplayFan(FanMemo& memo, const b2World& world, std::uint64_t revision,
+                             std::span<const FanRay> rays) {
   // With the memo standing and no gathering since, every collider of its verdicts is still there to be asked.
   if (!memo.valid || !GatherForFan(world, revision, memo.centre, memo.bounds, memo.reach) ||
       candidates_.version() != memo.candidates) {
@@ -74,7 +78,7 @@ bool RaycastQuery::ReplayFan(const b2World& world, std::uint64_t revision, std::
     if (!changed) continue;
     RaycastHit2D* kept = memo.hits.data() + memo.offsets[i];
     if (memo.counts[i] < ray.capacity) {
-      UpdateKeptRay(ray, kept, memo.counts[i]);
+      UpdateKeptRay(memo, ray, kept, memo.counts[i]);
       continue;
     }
     fanAgain_.push_back(ray);
@@ -92,11 +96,12 @@ bool RaycastQuery::ReplayFan(const b2World& world, std::uint64_t revision, std::
     std::copy(kept, kept + memo.counts[i], rays[i].results);
     *rays[i].count = memo.counts[i];
   }
+  memo.used = ++fanUses_;
   return true;
 }
 
-void RaycastQuery::UpdateKeptRay(const FanRay& ray, RaycastHit2D* kept, int& count) {
-  const std::vector<const Collider2D*>& changed = fanMemo_.changed;
+void RaycastQuery::UpdateKeptRay(const FanMemo& memo, const FanRay& ray, RaycastHit2D* kept, int& count) {
+  const std::vector<const Collider2D*>& changed = memo.changed;
   hits_.clear();
   for (int h = 0; h < count; ++h) {
     const RaycastHit2D& hit = kept[h];
@@ -119,8 +124,11 @@ void RaycastQuery::UpdateKeptRay(const FanRay& ray, RaycastHit2D* kept, int& cou
 }
 
 void RaycastQuery::KeepFan(Vector2 centre, std::span<const FanRay> rays, int layerMask) {
-  FanMemo& memo = fanMemo_;
+  FanMemo& memo = *std::min_element(fanMemos_.begin(), fanMemos_.end(), [](const FanMemo& a, const FanMemo& b) {
+    return a.valid != b.valid ? !a.valid : a.used < b.used;
+  });
   memo.valid = true;
+  memo.used = ++fanUses_;
   memo.candidates = candidates_.version();
   memo.centre = centre;
   memo.layerMask = layerMask;
@@ -149,8 +157,7 @@ bool RaycastQuery::FanMemo::Knows(const Collider2D* collider) const {
   return std::any_of(verdicts.begin(), verdicts.end(), [collider](const auto& v) { return v.first == collider; });
 }
 
-void RaycastQuery::TouchFan(const b2Fixture& fixture, const b2AABB& box) {
-  FanMemo& memo = fanMemo_;
+void RaycastQuery::TouchFan(FanMemo& memo, const b2Fixture& fixture, const b2AABB& box) {
   if (!memo.valid || !b2TestOverlap(box, memo.bounds)) return;
   const Collider2D* collider = ColliderOf(&fixture);
   if (!collider || memo.changes.size() >= kMostChanges) {
@@ -169,20 +176,26 @@ void RaycastQuery::TouchFan(const b2Fixture& fixture, const b2AABB& box) {
 
 void RaycastQuery::Made(const b2Fixture& fixture) {
   candidates_.Add(fixture);
-  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) TouchFan(fixture, fixture.GetAABB(child));
+  for (FanMemo& memo : fanMemos_) {
+    for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+      TouchFan(memo, fixture, fixture.GetAABB(child));
+    }
+  }
 }
 
 void RaycastQuery::Destroying(const b2Fixture& fixture) {
   candidates_.Remove(fixture);
-  FanMemo& memo = fanMemo_;
-  if (!memo.valid) return;
-  // Its collider may be going with it: one the verdicts hold must not be asked again, and a hit kept on it must not
-  // be handed out.
-  bool near = memo.Knows(ColliderOf(&fixture));
-  for (int child = 0; child < fixture.GetShape()->GetChildCount() && !near; ++child) {
-    near = b2TestOverlap(fixture.GetAABB(child), memo.bounds);
+  const Collider2D* collider = ColliderOf(&fixture);
+  for (FanMemo& memo : fanMemos_) {
+    if (!memo.valid) continue;
+    // Its collider may be going with it: one the verdicts hold must not be asked again, and a hit kept on it must
+    // not be handed out.
+    bool near = memo.Knows(collider);
+    for (int child = 0; child < fixture.GetShape()->GetChildCount() && !near; ++child) {
+      near = b2TestOverlap(fixture.GetAABB(child), memo.bounds);
+    }
+    if (near) memo.valid = false;
   }
-  if (near) memo.valid = false;
 }
 
 void RaycastQuery::Moved(const b2Fixture& fixture, const b2Transform& before) {
@@ -190,8 +203,10 @@ void RaycastQuery::Moved(const b2Fixture& fixture, const b2Transform& before) {
   for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
     b2AABB was;
     fixture.GetShape()->ComputeAABB(&was, before, child);
-    TouchFan(fixture, was);
-    TouchFan(fixture, fixture.GetAABB(child));
+    for (FanMemo& memo : fanMemos_) {
+      TouchFan(memo, fixture, was);
+      TouchFan(memo, fixture, fixture.GetAABB(child));
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 // The buffers are kept between casts so a cast allocates nothing once warmed up.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -42,8 +43,9 @@ class RaycastQuery {
   // Casts each ray as Run would. Meant for rays along lines through `centre`, each starting on its line at or beyond
   // it, in the order their directions turn (a light's fan): each fixture around them is then met once and tested
   // against the rays it lies across, instead of every ray walking its own cells (raycast_fan.cpp). Rays that are not
-  // such a fan, or long, are cast one by one. The same fan cast again over the same candidates, each collider
-  // counting as it did, is answered with the hits it got last time (a light held still over a still world).
+  // such a fan, or long, are cast one by one. One of the last few fans cast again over the same candidates, each
+  // collider counting as it did, is answered with the hits it got last time, brought up to date where fixtures were
+  // made or moved across its rays (a light held still).
   void RunFan(const b2World& world, std::uint64_t revision, Vector2 centre, std::span<const FanRay> rays,
               int layerMask);
   // A fixture was made, is about to be destroyed, or was moved by the simulation from where it was at `before`,
@@ -107,7 +109,7 @@ class RaycastQuery {
   // Whether the collider counts for a cast with the mask: active, on a layer of the mask.
   static bool Counts(const Collider2D& collider, int layerMask);
 
-  // The last fan cast as one: what it was asked and what it answered.
+  // A fan cast as one: what it was asked and what it answered.
   struct FanMemo {
     struct Asked {
       Vector2 origin;
@@ -117,6 +119,7 @@ class RaycastQuery {
       int capacity;
     };
     bool valid = false;
+    std::uint64_t used = 0;        // when it was last cast or answered, for choosing which to replace
     std::uint64_t candidates = 0;  // RayCandidates::version() it was cast over
     Vector2 centre;
     int layerMask = 0;
@@ -133,17 +136,18 @@ class RaycastQuery {
     std::vector<const Collider2D*> changed;
     bool Knows(const Collider2D* collider) const;
   };
-  // Whether the memo is of these very rays; compared bit for bit, so a ray that rounds alike but differs is cast.
-  bool SameFan(Vector2 centre, std::span<const FanRay> rays, int layerMask) const;
+  // The memo of these very rays, if one is kept; compared bit for bit, so a ray that rounds alike but differs is
+  // cast.
+  FanMemo* FindFan(Vector2 centre, std::span<const FanRay> rays, int layerMask);
   // Answers the rays from the memo when its candidates and every verdict are still what they were, casting again
   // only the rays that meet a changed box (raycast_fan_memo.cpp).
-  bool ReplayFan(const b2World& world, std::uint64_t revision, std::span<const FanRay> rays);
+  bool ReplayFan(FanMemo& memo, const b2World& world, std::uint64_t revision, std::span<const FanRay> rays);
   // The kept hits of a ray that met fewer colliders than its capacity, brought up to date by testing only the
-  // fixtures of the changed colliders: every other collider's hit stays as it was.
-  void UpdateKeptRay(const FanRay& ray, RaycastHit2D* kept, int& count);
-  // A fixture within `box` was made or moved: a change near the memo's rays is noted when its collider counts.
-  void TouchFan(const b2Fixture& fixture, const b2AABB& box);
-  // Keeps the fan CastFan just cast.
+  // fixtures of the memo's changed colliders: every other collider's hit stays as it was.
+  void UpdateKeptRay(const FanMemo& memo, const FanRay& ray, RaycastHit2D* kept, int& count);
+  // A fixture within `box` was made or moved: a change near a memo's rays is noted when its collider counts.
+  void TouchFan(FanMemo& memo, const b2Fixture& fixture, const b2AABB& box);
+  // Keeps the fan CastFan just cast, in place of the memo least lately used.
   void KeepFan(Vector2 centre, std::span<const FanRay> rays, int layerMask);
   // The hit recorded for the collider among the hits, if any.
   static const Hit* HitOf(const std::vector<Hit>& hits, const Collider2D* collider);
@@ -160,7 +164,10 @@ class RaycastQuery {
   std::vector<float> fanTurns_;
   std::vector<const RayCandidates::Candidate*> fanStarters_;  // those whose boxes meet the rays' starts
   std::vector<std::pair<const Collider2D*, bool>> verdicts_;  // per collider met in this cast: Accepts' answer
-  FanMemo fanMemo_;
+  // A light's fan and the batches its mirrors send on, each a fan of its own.
+  static constexpr std::size_t kFanMemos = 4;
+  std::array<FanMemo, kFanMemos> fanMemos_;
+  std::uint64_t fanUses_ = 0;
   std::vector<FanRay> fanAgain_;  // the memo's rays to cast again
   std::vector<const RayCandidates::Candidate*> fanChanged_;  // the candidates of the memo's changed colliders
   b2AABB fanBounds_{};

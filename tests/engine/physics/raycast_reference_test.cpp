@@ -219,6 +219,7 @@ TEST_F(RaycastReference, FansGiveWhatBox2DGives) {
     bool sideways;     // one ray starts off its line through the centre: no fan
     bool outOfOrder;   // two rays swapped: no fan
     bool blind = false;  // one ray has no direction: it hits nothing, the rest are still a fan
+    bool flat = false;   // each ray starts where its line crosses a line `start` across the middle ray (a mirror)
   };
   const Case cases[] = {
       {"a light's fan", 145, 36.0f, 0.4f, 8.0f, false, false, false},
@@ -230,6 +231,7 @@ TEST_F(RaycastReference, FansGiveWhatBox2DGives) {
       {"a start off its line", 40, 40.0f, 0.4f, 8.0f, false, true, false},
       {"out of order", 40, 40.0f, 0.4f, 8.0f, false, false, true},
       {"a ray with no direction", 40, 40.0f, 0.4f, 8.0f, false, false, false, true},
+      {"a flat mirror's batch", 145, 36.0f, 1.5f, 6.5f, false, false, false, false, true},
   };
   std::uniform_real_distribution<float> at(-14.0f, 14.0f), turn(0.0f, 360.0f), share(0.02f, 1.0f);
   int compared = 0;
@@ -244,6 +246,13 @@ TEST_F(RaycastReference, FansGiveWhatBox2DGives) {
       if (c.sideways) rays[static_cast<std::size_t>(c.rays / 2)].origin += Vector2(0.3f, -0.2f);
       if (c.outOfOrder) std::swap(rays[3], rays[7]);
       if (c.blind) rays[5].direction = Vector2::zero();
+      if (c.flat) {
+        const Vector2 middle = rays[rays.size() / 2].direction.normalized();
+        for (Physics2D::Ray& ray : rays) {
+          const Vector2 unit = ray.direction.normalized();
+          ray.origin = centre + unit * (c.start / Vector2::Dot(unit, middle));
+        }
+      }
       const int fanCompared = CompareFan(centre, rays, std::string(c.name) + ", fan " + std::to_string(fan));
       if (fanCompared < 0) return;
       compared += fanCompared;
