@@ -13,15 +13,22 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name) { return Engine::Current().world().CreateObject(std::move(name)); }
 
 bool GameObject::activeInHierarchy() const {
-  if (!activeSelf_ || underConstruction_) return false;
-  const Transform* parent = transform_->parent();
-  return !parent || parent->gameObject()->activeInHierarchy();
+  if (activeEpoch_ == activityEpoch_) return activeCached_;
+  bool active = activeSelf_ && !underConstruction_;
+  if (active) {
+    const Transform* parent = transform_->parent();
+    active = !parent || parent->gameObject()->activeInHierarchy();
+  }
+  activeCached_ = active;
+  activeEpoch_ = activityEpoch_;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  ActivityChanged();
   const bool now = activeInHierarchy();
   if (was && !now) world_->DeactivateTree(this);
   if (!was && now) world_->ActivateTree(this);

@@ -1,5 +1,6 @@
 #pragma once
 // A named object in the world: one Transform, a list of components, an active flag and a layer.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -24,7 +25,11 @@ class GameObject final : public Object {
   World& world() const { return *world_; }
 
   bool activeSelf() const { return activeSelf_; }
+  // Asked for every component at every stage: worked out once for each change to any object's activity.
   bool activeInHierarchy() const;
+  // An object was switched on or off, moved to another parent, or finished being built: every object works out its
+  // activity again when next asked.
+  static void ActivityChanged() { ++activityEpoch_; }
   // Runs the enable or disable hooks of every affected component at once, in hierarchy order.
   void SetActive(bool active);
 
@@ -95,6 +100,9 @@ class GameObject final : public Object {
   mutable std::vector<std::pair<std::type_index, void*>> lookupCache_;
   bool activeSelf_ = true;
   bool underConstruction_ = false;  // a tree being built by Instantiate runs no hooks until it is complete
+  static inline std::uint64_t activityEpoch_ = 1;
+  mutable std::uint64_t activeEpoch_ = 0;  // the epoch activeCached_ was worked out in
+  mutable bool activeCached_ = false;
   bool keepAcrossScenes_ = false;
   bool destroyScheduled_ = false;
   bool destroying_ = false;

@@ -111,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   SiblingList().push_back(this);
   ++HierarchyCounter();
+  GameObject::ActivityChanged();
 
   if (worldPositionStays) {
     localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;

@@ -54,6 +54,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool underC
 void World::FinishConstruction(GameObject* root) {
   if (!root || !root->underConstruction_) return;
   root->underConstruction_ = false;
+  GameObject::ActivityChanged();
   if (root->activeInHierarchy()) ActivateTree(root);
 }
 

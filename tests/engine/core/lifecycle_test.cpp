@@ -194,6 +194,36 @@ TEST_F(Lifecycle, ObjectsUnderConstructionRunNoHooksUntilFinished) {
   EXPECT_EQ(trace, (std::vector<std::string>{"root.Awake", "root.OnEnable", "kid.Awake", "kid.OnEnable"}));
 }
 
+// An object's activity, once asked, follows every change that reaches it: its ancestors switched off and on, its
+// move under an inactive or active parent, and the end of its tree's construction.
+TEST_F(Lifecycle, ActivityInTheHierarchyFollowsEveryChangeAboveAnObject) {
+  auto* top = GameObject::Create("top");
+  auto* middle = GameObject::Create("middle");
+  auto* leaf = GameObject::Create("leaf");
+  auto* elsewhere = GameObject::Create("elsewhere");
+  middle->transform()->SetParent(top->transform(), false);
+  leaf->transform()->SetParent(middle->transform(), false);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(middle->activeInHierarchy());
+  elsewhere->SetActive(false);
+  leaf->transform()->SetParent(nullptr, false);
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "a root now";
+  leaf->transform()->SetParent(elsewhere->transform(), false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  elsewhere->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  top->SetActive(true);
+  EXPECT_TRUE(middle->activeInHierarchy());
+
+  auto* root = world().CreateObject("root", nullptr, true);
+  auto* kid = world().CreateObject("kid", root->transform());
+  EXPECT_FALSE(kid->activeInHierarchy()) << "under construction";
+  world().FinishConstruction(root);
+  EXPECT_TRUE(kid->activeInHierarchy());
+}
+
 // ---------------------------------------------------------------- frame order and time
 
 TEST_F(Lifecycle, FrameStagesRunInTheirFixedOrder) {
