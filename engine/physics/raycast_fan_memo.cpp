@@ -1,8 +1,9 @@
 // The last few fans cast as one (a light's own and those its mirrors send on), each kept with what it hit, so that
-// the same fan cast again (a light held still) is answered without testing what did not change. A ray's hits depend only on the fixtures whose boxes its segment meets and on
-// whether their colliders count, so a ray whose segment meets none of the boxes where fixtures that count were made
-// or moved since is given the hits it had; the others are cast again. A fixture destroyed near a memo's rays (or of a
-// collider it knows), a gathering anew, or a collider that stopped or started counting ends that memo.
+// the same fan cast again (a light held still) is answered without testing what did not change. A ray's hits depend
+// only on the fixtures whose boxes its segment meets and on whether their colliders count, so a ray whose segment
+// meets none of the boxes where fixtures that count were made or moved since is given the hits it had; the others
+// are brought up to date. A fixture destroyed near a memo's rays (or of a collider it knows), a gathering anew, or a
+// collider that stopped or started counting ends that memo.
 #include <algorithm>
 #include <cstring>
 
