@@ -43,12 +43,8 @@ void TrailRenderer::AddTo(DrawList& list) {
   if (!(time > 0.0f)) return;
   const float now = Time::time();
   DropExpired(now);
-  struct Knot {
-    Vector2 position;
-    float age;
-  };
-  std::vector<Knot> knots;
-  knots.reserve(points_.size() + 1);
+  std::vector<Knot>& knots = knots_;
+  knots.clear();
   for (const TrailPoint& p : points_) knots.push_back(Knot{Vector2(p.position.x, p.position.y), now - p.time});
   if (emitting) {
     // The ribbon reaches the object itself, not just its last recorded point.

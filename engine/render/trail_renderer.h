@@ -3,8 +3,10 @@
 // moved far enough; recorded points live for `time` seconds of game time. The ribbon runs from the object (start
 // colour and width) to the oldest point (end colour and width), each point coloured and sized by its age.
 #include <deque>
+#include <vector>
 
 #include "engine/core/math/color.h"
+#include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/render/renderer.h"
 
@@ -55,6 +57,12 @@ class TrailRenderer : public Renderer {
   void DropExpired(float now);
 
   std::deque<TrailPoint> points_;
+  // The ribbon's knots of the frame being drawn, kept so that drawing allocates nothing once warmed up.
+  struct Knot {
+    Vector2 position;
+    float age;
+  };
+  std::vector<Knot> knots_;
 };
 
 }  // namespace eng
