@@ -22,7 +22,8 @@ namespace {
 
 std::vector<std::string> jumps;
 
-class Jumper : public eng::Behaviour {
+// Named apart from other tests' components: one test binary registers them all.
+class DoorJumper : public eng::Behaviour {
  public:
   void Jump() { jumps.push_back(gameObject()->name()); }
   template <class V>
@@ -33,10 +34,10 @@ class Jumper : public eng::Behaviour {
 constexpr const char* kDoor = R"({
   "objects": [
     {"id": 1, "name": "door", "components": [
-      {"type": "Jumper"},
+      {"type": "DoorJumper"},
       {"type": "InputRegisterHelper", "acitveEnable": true, "isStack": false, "showInputTip": true,
        "tipParent": "#2", "tipPrefab": "#3:InputActionTip", "inputEventDescs": [
-        {"ValueType": "Button", "Action": "Jump", "onButtonTriggered": [{"target": "#1:Jumper", "method": "Jump"}]}]}],
+        {"ValueType": "Button", "Action": "Jump", "onButtonTriggered": [{"target": "#1:DoorJumper", "method": "Jump"}]}]}],
      "children": [
       {"id": 2, "name": "tips", "components": [{"type": "RectTransform"}]},
       {"id": 3, "name": "prompt", "active": false, "components": [
@@ -57,8 +58,8 @@ class RegisterHelperScene : public inputroutingtest::RoutingTest {
     RoutingTest::SetUp();
     jumps.clear();
     InputNs::RegisterInputTypes();
-    eng::ComponentRegistry::Register<Jumper>("Jumper");
-    eng::MethodRegistry::Register<Jumper>("Jump", &Jumper::Jump);
+    eng::ComponentRegistry::Register<DoorJumper>("DoorJumper");
+    eng::MethodRegistry::Register<DoorJumper>("Jump", &DoorJumper::Jump);
   }
 };
 
