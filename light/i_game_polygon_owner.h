@@ -16,6 +16,10 @@ class IGamePolygonOwner {
   virtual bool InputsAreRayStrips() const { return false; }
   // Whether the input changed since the last ClearDirty.
   virtual bool IsDirty() = 0;
+  // Whether the owner, dirty at every poll because it works its polygons out anew each frame (a light, a converter),
+  // mostly hands in what it handed in last time: an input equal to the copy the manager holds then leaves the group
+  // as it is.
+  virtual bool InputMayRepeat() const { return false; }
   virtual void ClearDirty() = 0;
   // The owner's own polygons after the group's influencers (not the group's combined result).
   virtual void UpdatePolygons(const eng::PathsD& newData) = 0;

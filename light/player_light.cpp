@@ -64,16 +64,8 @@ void PlayerLight::Reposition(eng::Vector3 position, Vector2 dir, bool faceRight)
 
 eng::Transform* PlayerLight::GetTarget() const { return droped ? transform() : traceTarget.get(); }
 
-bool PlayerLight::IsDirty() {
-  GeneratePolygon();
-  castWaiting_ = basePolygons != handedIn_;
-  return castWaiting_;
-}
-
 const eng::PathsD& PlayerLight::GetInputPolygons() {
-  if (!castWaiting_) GeneratePolygon();
-  castWaiting_ = false;
-  handedIn_ = basePolygons;
+  GeneratePolygon();
   return basePolygons;
 }
 

@@ -54,14 +54,14 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
   void Reposition(eng::Vector3 position, eng::Vector2 dir, bool faceRight);
   eng::Transform* GetTarget() const;
 
-  // Polygon owner: every poll casts the fan (interacters take the light they receive from each cast), and the light
-  // is dirty when the cast's polygons differ from those it last handed in. A light that stays put over a world that
-  // stays put leaves its group, and the groups it cuts, as they are. A light is registered once (Enable).
-  bool IsDirty() override;
-  // The polygons of this poll's cast; asked outside a poll (its registration), it casts.
+  // Polygon owner: every poll casts the fan (interacters take the light they receive from each cast). A light that
+  // stays put over a world that stays put hands in the same polygons, which leave its group, and the groups it cuts,
+  // as they are.
   const eng::PathsD& GetInputPolygons() override;
   // The fan and each batch are strips of rays (PolygonUtil::ConvertLinesToPolygon).
   bool InputsAreRayStrips() const override { return true; }
+  bool IsDirty() override { return true; }
+  bool InputMayRepeat() const override { return true; }
   void ClearDirty() override {}
   void UpdatePolygons(const eng::PathsD&) override {}
 
@@ -77,7 +77,4 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
   void ShootLines(int start, int count, const eng::Vector2* fanCentre = nullptr);
 
   bool missingTargetLogged_ = false;
-  // The polygons the manager last took, and whether this poll's cast is waiting to be taken.
-  eng::PathsD handedIn_;
-  bool castWaiting_ = false;
 };

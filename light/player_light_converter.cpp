@@ -12,17 +12,6 @@ const std::vector<Line>* PlayerLightConverter::Submit() {
   return nullptr;
 }
 
-const eng::PathsD& PlayerLightConverter::GetInputPolygons() {
-  handedIn_ = paths;
-  return paths;
-}
-
-bool PlayerLightConverter::IsDirty() {
-  if (paths != handedIn_) return true;
-  paths.clear();
-  return false;
-}
-
 void PlayerLightConverter::UpdatePolygons(const eng::PathsD& newData) {
   if (eng::PolygonCollider2D* collider = polyCollider.get()) PolygonUtil::SetPolygonColliderByPathsD(*collider, newData);
 }

@@ -36,10 +36,10 @@ class PlayerLightConverter : public eng::Behaviour,
   void Clear() override { lines.clear(); }
   bool BlockLine() override { return true; }
 
-  const eng::PathsD& GetInputPolygons() override;
-  // Dirty when the lit area differs from the one last handed in. Every poll ends with `paths` emptied, dirty or not,
-  // so light that stops falling on the converter leaves it unlit at the next poll.
-  bool IsDirty() override;
+  const eng::PathsD& GetInputPolygons() override { return paths; }
+  bool IsDirty() override { return true; }
+  // Lit alike frame after frame, its group stays as it is.
+  bool InputMayRepeat() const override { return true; }
   void ClearDirty() override { paths.clear(); }
   void UpdatePolygons(const eng::PathsD& newData) override;
 
@@ -49,5 +49,4 @@ class PlayerLightConverter : public eng::Behaviour,
 
  private:
   bool registered_ = false;
-  eng::PathsD handedIn_;  // the lit area the manager last took
 };

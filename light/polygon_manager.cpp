@@ -210,10 +210,14 @@ void PolygonManager::PollOwners(GamePolygonGroup& group) {
       continue;
     }
     if (owner->IsDirty()) {
-      group.groupDirty = true;
-      data->basePolygons = owner->GetInputPolygons();
-      data->rayStrips = owner->InputsAreRayStrips();
-      data->baseFacts.Reset();
+      const eng::PathsD& input = owner->GetInputPolygons();
+      const bool rayStrips = owner->InputsAreRayStrips();
+      if (!owner->InputMayRepeat() || input != data->basePolygons || rayStrips != data->rayStrips) {
+        group.groupDirty = true;
+        data->basePolygons = input;
+        data->rayStrips = rayStrips;
+        data->baseFacts.Reset();
+      }
       owner->ClearDirty();
     }
     ++i;

@@ -1,6 +1,7 @@
 #pragma once
 // Composes the game's dynamic collision and light shapes. Owners register under a group key and hand in polygons
-// in world coordinates; once per frame the manager recomputes every dirty group in ascending priority, applies the
+// in world coordinates; once per frame the manager recomputes every dirty group in ascending priority (an owner that
+// may repeat its input marks its group only when the input differs from the copy held), applies the
 // group's influencers, writes the combined result of each recomputed group that has materials into its texture
 // and hands each owner its own result back.
 //

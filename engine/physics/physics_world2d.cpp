@@ -342,13 +342,13 @@ void PhysicsWorld2D::Step() {
     preStep_.push_back(rb->body_->GetTransform());
   }
   world_.Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
-  ForgetMoved();
+  ReportMoved();
   WriteBack();
   tracker_.Capture(world_, bodies_);
   tracker_.Deliver();
 }
 
-void PhysicsWorld2D::ForgetMoved() {
+void PhysicsWorld2D::ReportMoved() {
   // Only the bodies the step moved change what a ray meets; a step that moved nothing keeps every cached query.
   for (std::size_t i = 0; i < bodies_.size() && i < preStep_.size(); ++i) {
     const b2Body* body = bodies_[i]->body_;

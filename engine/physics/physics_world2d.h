@@ -98,8 +98,8 @@ class PhysicsWorld2D {
   // Only the fixtures the collider says changed; false when it cannot tell.
   bool Patch(Collider2D& collider);
   void WriteBack();
-  // Drops what the queries keep about the places the step moved bodies through.
-  void ForgetMoved();
+  // Tells the ray queries of every fixture the step moved, and where it was before.
+  void ReportMoved();
   // Farthest distance from `origin` to any fixture bound, so unbounded rays stay short enough to keep precision.
   float ReachFrom(Vector2 origin);
   // A ray's unit direction and the length it is cast to; none (logged when not finite) when it can hit nothing.

@@ -60,10 +60,7 @@ bool RaycastQuery::ReplayFan(FanMemo& memo, const b2World& world, std::uint64_t 
   fanChanged_.clear();
   if (!memo.changes.empty()) {
     for (const RayCandidates::Candidate& candidate : candidates_.all()) {
-      const Collider2D* collider = ColliderOf(candidate.fixture);
-      if (std::find(memo.changed.begin(), memo.changed.end(), collider) != memo.changed.end()) {
-        fanChanged_.push_back(&candidate);
-      }
+      if (memo.Changed(ColliderOf(candidate.fixture))) fanChanged_.push_back(&candidate);
     }
   }
   verdicts_.clear();
@@ -102,11 +99,10 @@ bool RaycastQuery::ReplayFan(FanMemo& memo, const b2World& world, std::uint64_t 
 }
 
 void RaycastQuery::UpdateKeptRay(const FanMemo& memo, const FanRay& ray, RaycastHit2D* kept, int& count) {
-  const std::vector<const Collider2D*>& changed = memo.changed;
   hits_.clear();
   for (int h = 0; h < count; ++h) {
     const RaycastHit2D& hit = kept[h];
-    if (std::find(changed.begin(), changed.end(), hit.collider) != changed.end()) continue;
+    if (memo.Changed(hit.collider)) continue;
     hits_.push_back({hit.collider, hit.rigidbody, hit.distance, hit.distance / ray.length, hit.point, hit.normal});
   }
   // As the fan tests them: the starts first, then each candidate in order.
@@ -158,6 +154,10 @@ bool RaycastQuery::FanMemo::Knows(const Collider2D* collider) const {
   return std::any_of(verdicts.begin(), verdicts.end(), [collider](const auto& v) { return v.first == collider; });
 }
 
+bool RaycastQuery::FanMemo::Changed(const Collider2D* collider) const {
+  return std::find(changed.begin(), changed.end(), collider) != changed.end();
+}
+
 void RaycastQuery::TouchFan(FanMemo& memo, const b2Fixture& fixture, const b2AABB& box) {
   if (!memo.valid || !b2TestOverlap(box, memo.bounds)) return;
   const Collider2D* collider = ColliderOf(&fixture);
@@ -170,9 +170,7 @@ void RaycastQuery::TouchFan(FanMemo& memo, const b2Fixture& fixture, const b2AAB
   if (!memo.Knows(collider)) memo.verdicts.emplace_back(collider, counts);
   if (!counts) return;
   memo.changes.push_back(box);
-  if (std::find(memo.changed.begin(), memo.changed.end(), collider) == memo.changed.end()) {
-    memo.changed.push_back(collider);
-  }
+  if (!memo.Changed(collider)) memo.changed.push_back(collider);
 }
 
 void RaycastQuery::Made(const b2Fixture& fixture) {

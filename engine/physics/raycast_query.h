@@ -135,6 +135,7 @@ class RaycastQuery {
     std::vector<b2AABB> changes;
     std::vector<const Collider2D*> changed;
     bool Knows(const Collider2D* collider) const;
+    bool Changed(const Collider2D* collider) const;
   };
   // The memo of these very rays, if one is kept; compared bit for bit, so a ray that rounds alike but differs is
   // cast.
