@@ -1,8 +1,10 @@
 #include "light/player_light.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -82,13 +84,8 @@ void PlayerLight::GeneratePolygon() {
   missingTargetLogged_ = false;
 
   const Vector2 origin = target->position().xy();
-  const Vector2 start = GameUtil::RotateVector(lightDir, -angleRange / 2.0f);
-  // A single ray is never cast, so it needs no step.
-  const float step = rayCount > 1 ? angleRange / static_cast<float>(rayCount - 1) : 0.0f;
-  for (int i = 0; i < rayCount; ++i) {
-    const Vector2 dir = GameUtil::RotateVector(start, step * static_cast<float>(i));
-    lines.emplace_back(origin + dir.normalized() * minDistance, dir, lineLenth);
-  }
+  ShapeFan();
+  for (const FanRay& ray : fanRays_) lines.emplace_back(origin + ray.offset, ray.dir, lineLenth);
 
   LightCastScratch& scratch = LightCastScratch::Shared();
   scratch.Clear();
@@ -116,6 +113,32 @@ void PlayerLight::GeneratePolygon() {
   }
   // Nothing in the scratch outlives the cast.
   scratch.Clear();
+}
+
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+}  // namespace
+
+bool PlayerLight::FanShape::Same(const FanShape& other) const {
+  return SameBits(dir.x, other.dir.x) && SameBits(dir.y, other.dir.y) && SameBits(angleRange, other.angleRange) &&
+         rayCount == other.rayCount && SameBits(minDistance, other.minDistance);
+}
+
+void PlayerLight::ShapeFan() {
+  const FanShape shape{lightDir, angleRange, rayCount, minDistance};
+  if (fanShaped_ && shape.Same(fanShape_)) return;
+  fanShape_ = shape;
+  fanShaped_ = true;
+  fanRays_.clear();
+  const Vector2 start = GameUtil::RotateVector(lightDir, -angleRange / 2.0f);
+  // A single ray is never cast, so it needs no step.
+  const float step = rayCount > 1 ? angleRange / static_cast<float>(rayCount - 1) : 0.0f;
+  for (int i = 0; i < rayCount; ++i) {
+    const Vector2 dir = GameUtil::RotateVector(start, step * static_cast<float>(i));
+    fanRays_.push_back({dir.normalized() * minDistance, dir});
+  }
 }
 
 namespace {

@@ -76,5 +76,24 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
   // is a batch whose rays meet behind their starts (a flat mirror's).
   void ShootLines(int start, int count, const eng::Vector2* fanCentre = nullptr);
 
+  // The fan's rays depend on its shape alone, not on where it stands: they are worked out again only when the shape
+  // changes, since a carried light mostly walks with its aim unchanged and a dropped one stands still.
+  struct FanShape {
+    eng::Vector2 dir;
+    float angleRange = 0;
+    int rayCount = 0;
+    float minDistance = 0;
+    // Bit for bit: a shape read again as it was gives the very rays it gave.
+    bool Same(const FanShape& other) const;
+  };
+  struct FanRay {
+    eng::Vector2 offset;  // from the light to the ray's start
+    eng::Vector2 dir;
+  };
+  void ShapeFan();
+
   bool missingTargetLogged_ = false;
+  bool fanShaped_ = false;
+  FanShape fanShape_;
+  std::vector<FanRay> fanRays_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/mathf.h"
@@ -285,6 +286,38 @@ TEST_F(PlayerLightCast, ALightWithoutATargetCastsNothingAndSaysSoOnce) {
   EXPECT_TRUE(light->GetInputPolygons().empty());
   EXPECT_TRUE(light->GetInputPolygons().empty());
   EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(PlayerLightCast, TheFanFollowsEveryChangeOfItsShapeAndPlace) {
+  // One light cast again after each change must give the rays a light made with the same settings gives.
+  using Change = std::function<void(PlayerLight&)>;
+  const std::vector<std::pair<std::string, Change>> changes = {
+      {"moved", [](PlayerLight& l) { l.GetTarget()->SetPosition(Vector2(0.5f, -1)); }},
+      {"turned", [](PlayerLight& l) { l.lightDir = Vector2(0.6f, 0.8f); }},
+      {"widened", [](PlayerLight& l) { l.angleRange = 50.0f; }},
+      {"more rays", [](PlayerLight& l) { l.rayCount = 160; }},
+      {"fewer rays", [](PlayerLight& l) { l.rayCount = 20; }},
+      {"started further out", [](PlayerLight& l) { l.minDistance = 0.9f; }},
+      {"longer", [](PlayerLight& l) { l.lineLenth = 3.0f; }},
+  };
+  PlayerLight* light = MakeLight({0, 0}, {1, 0});
+  light->GetInputPolygons();
+  for (const auto& [name, change] : changes) {
+    change(*light);
+    light->GetInputPolygons();
+    PlayerLight* fresh = MakeLight(light->GetTarget()->position().xy(), {1, 0});
+    fresh->lightDir = light->lightDir;
+    fresh->angleRange = light->angleRange;
+    fresh->rayCount = light->rayCount;
+    fresh->minDistance = light->minDistance;
+    fresh->lineLenth = light->lineLenth;
+    fresh->GetInputPolygons();
+    ASSERT_EQ(light->lines.size(), fresh->lines.size()) << name;
+    for (std::size_t i = 0; i < light->lines.size(); ++i) {
+      EXPECT_TRUE(light->lines[i].Position.ExactlyEquals(fresh->lines[i].Position)) << name << " ray " << i;
+      EXPECT_TRUE(light->lines[i].Dir.ExactlyEquals(fresh->lines[i].Dir)) << name << " ray " << i;
+    }
+  }
 }
 
 }  // namespace
