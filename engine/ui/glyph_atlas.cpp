@@ -47,10 +47,11 @@ GlyphAtlas::Face* GlyphAtlas::FaceFor(int pixelSize) {
     }
     started_ = true;
   }
-  // FreeType reads the file as it needs it (the tables, then each glyph it is asked for): reading all of it up front
-  // would copy most of a megabyte that the menu's few glyphs never touch.
+  // FreeType reads the file as it needs it (the tables, then each glyph it is asked for), through blocks that every
+  // size shares: reading all of it up front would copy most of a megabyte that the menu's few glyphs never touch.
   const std::string path = (AssetPaths::Root() / kFontFile).string();
-  SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+  if (!fontFile_) fontFile_ = BlockCachedFile::Open(path);
+  SDL_RWops* source = fontFile_ ? fontFile_->NewReader() : nullptr;
   face.font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
   if (!face.font) {
     if (!reportedMissing_) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math/rect.h"
+#include "engine/platform/block_cached_file.h"
 #include "engine/render/texture2d.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -73,6 +74,7 @@ class GlyphAtlas {
 
   bool started_ = false;
   bool reportedMissing_ = false;
+  std::unique_ptr<BlockCachedFile> fontFile_;  // outlives the faces, which read it
   std::map<int, Face> faces_;
   std::unique_ptr<Texture2D> texture_;
   int shelfX_ = 0;
