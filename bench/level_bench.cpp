@@ -4,8 +4,9 @@
 // loaded), 20 ms frames. Counters: frames (frames the boot took), errors (errors it logged besides the menu's refused
 // fade-out).
 // BM_LevelRun/level:N, one case per shipped level (each has its scripted run, as the level tests play it): the
-// start scene booted to its menu, level N entered through the level director as the hall enters it and left to
-// settle, then kFrames frames of the level's scripted run
+// start scene booted to its menu, the hall opened from it, level N entered as the hall's level button enters it
+// (which releases the hall, as opening the hall released the menu) and left to settle, then kFrames frames of the
+// level's scripted run
 // (tests/levels/runs/level<N>.json, read from the source tree) timed frame by frame, one whole run per iteration (the
 // iteration's time is the kFrames frames'). A frame is the engine's step and the drawing with the null backend
 // (building the draw list through the main camera, which a headless step leaves out).
@@ -16,7 +17,8 @@
 // does not tell apart, so this is their upper bound), updates_us (routines, tweens and late updates), camera_us,
 // ui_us (layout and the UI's draw list), draw_us (the engine's draw stage and the deferred destroys, and the
 // drawing), input_us (input, asset completion and starts); whole_over_step = whole_us / engine_us,
-// p99_over_median = whole_p99_us / whole_us;
+// p99_over_median = whole_p99_us / whole_us; over_twice_median: the frames whole dearer than twice the median (the
+// p99 is the seventh dearest of 600 frames, so p99_over_median stays within 2 only while these are 6 at most);
 // travelled: units the player moved right during the timed frames; errors: errors logged during them.
 //
 // Run: bench_level_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -37,6 +39,7 @@
 #include "engine/scene/scene_loader.h"
 #include "flow/level/level_flow_gate.h"
 #include "flow/level/level_stage_director.h"
+#include "flow/screens/hall_ui.h"
 #include "flow/screens/start_menu_ui.h"
 #include "frame_times.h"
 #include "levels/scripted_run.h"
@@ -128,7 +131,14 @@ void BM_LevelRun(benchmark::State& state) {
       state.SkipWithError("the start menu did not come up");
       break;
     }
-    LevelNs::LevelStageDirector::EnterLevel(level);
+    const auto hall = [] { return UIManager::Instance()->GetUI<::UI::HallUI>(UIType::HallUI); };
+    UIManager::Instance()->GetUI<::UI::StartMenuUI>(UIType::StartMenuUI)->EnterHall();
+    if (game.RunUntil([&] { return hall() && ::UI::FadeManager::Instance()->FadeState() == ::UI::FadeState::None; },
+                      300) < 0) {
+      state.SkipWithError("the hall did not come up");
+      break;
+    }
+    LevelNs::LevelStageDirector::EnterLevel(level);  // what the hall's level button calls
     const int settled = game.RunUntil(
         [] {
           return !LevelNs::LevelFlowGate::Busy() &&
@@ -199,6 +209,8 @@ void BM_LevelRun(benchmark::State& state) {
   state.counters["engine_us"] = engineMedian;
   state.counters["whole_over_step"] = engineMedian > 0 ? wholeMedian / engineMedian : 0;
   state.counters["p99_over_median"] = wholeMedian > 0 ? p99(whole) / wholeMedian : 0;
+  state.counters["over_twice_median"] =
+      static_cast<double>(std::count_if(whole.begin(), whole.end(), [&](double t) { return t > 2 * wholeMedian; }));
   state.counters["frames"] = static_cast<double>(whole.size());
   state.counters["travelled"] = travelled;
   state.counters["errors"] = errors;
