@@ -119,6 +119,18 @@ namespace {
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
+// Where the lines of the first and last rays of a batch meet behind their starts. A flat mirror sends the rays it
+// catches on along lines through the light's image behind it, so its batch is a fan from that point; none when the
+// two are parallel or meet ahead.
+std::optional<Vector2> CommonOrigin(const Line& first, const Line& last) {
+  const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+  const float turn = cross(first.Dir, last.Dir);
+  if (!(std::abs(turn) > 1e-6f * first.Dir.magnitude() * last.Dir.magnitude())) return std::nullopt;
+  const float along = cross(last.Position - first.Position, last.Dir) / turn;
+  if (!(along <= 0.0f)) return std::nullopt;
+  return first.Position + first.Dir * along;
+}
+
 }  // namespace
 
 bool PlayerLight::FanShape::Same(const FanShape& other) const {
@@ -140,22 +152,6 @@ void PlayerLight::ShapeFan() {
     fanRays_.push_back({dir.normalized() * minDistance, dir});
   }
 }
-
-namespace {
-
-// Where the lines of the first and last rays of a batch meet behind their starts. A flat mirror sends the rays it
-// catches on along lines through the light's image behind it, so its batch is a fan from that point; none when the
-// two are parallel or meet ahead.
-std::optional<Vector2> CommonOrigin(const Line& first, const Line& last) {
-  const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
-  const float turn = cross(first.Dir, last.Dir);
-  if (!(std::abs(turn) > 1e-6f * first.Dir.magnitude() * last.Dir.magnitude())) return std::nullopt;
-  const float along = cross(last.Position - first.Position, last.Dir) / turn;
-  if (!(along <= 0.0f)) return std::nullopt;
-  return first.Position + first.Dir * along;
-}
-
-}  // namespace
 
 void PlayerLight::ShootLines(int start, int count, const Vector2* fanCentre) {
   if (count == 1 || start >= static_cast<int>(lines.size())) return;

@@ -37,13 +37,13 @@ Sint64 SDLCALL ReaderSeek(SDL_RWops* rw, Sint64 offset, int whence) {
 size_t SDLCALL ReaderRead(SDL_RWops* rw, void* into, size_t size, size_t count) {
   Reader& reader = ReaderOf(rw);
   if (size == 0 || count == 0) return 0;
-  const Sint64 left = std::max<Sint64>(reader.file->size() - reader.position, 0);
+  const auto left = static_cast<size_t>(std::max<Sint64>(reader.file->size() - reader.position, 0));
   // Whole objects only, as a file read would return them.
-  const Sint64 objects = std::min<Sint64>(static_cast<Sint64>(count), left / static_cast<Sint64>(size));
-  const Sint64 bytes = objects * static_cast<Sint64>(size);
+  const size_t objects = std::min(count, left / size);
+  const auto bytes = static_cast<Sint64>(objects * size);
   if (bytes > 0 && !reader.file->ReadAt(reader.position, into, bytes)) return 0;
   reader.position += bytes;
-  return static_cast<size_t>(objects);
+  return objects;
 }
 
 size_t SDLCALL ReaderWrite(SDL_RWops*, const void*, size_t, size_t) {
