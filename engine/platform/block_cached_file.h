@@ -2,7 +2,7 @@
 // A read-only file shared by readers that each seek and read on their own. FreeType reads a font in many small
 // reads, each after a seek (its tables when a size is opened, then each glyph's outline), and through a plain file
 // each of those is a system call or two; here the file is read once per block, on first use, and never all of it up
-// front: the start menu's text touches six of the font's twelve blocks.
+// front: the start menu's text touches five of the font's twelve blocks.
 #include <SDL_rwops.h>
 
 #include <memory>
