@@ -1,14 +1,13 @@
 #include "light/player_light.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/math/same_bits.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "light/light_cast_scratch.h"
@@ -117,8 +116,6 @@ void PlayerLight::GeneratePolygon() {
 
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
 // Where the lines of the first and last rays of a batch meet behind their starts. A flat mirror sends the rays it
 // catches on along lines through the light's image behind it, so its batch is a fan from that point; none when the
 // two are parallel or meet ahead.
@@ -134,15 +131,14 @@ std::optional<Vector2> CommonOrigin(const Line& first, const Line& last) {
 }  // namespace
 
 bool PlayerLight::FanShape::Same(const FanShape& other) const {
-  return SameBits(dir.x, other.dir.x) && SameBits(dir.y, other.dir.y) && SameBits(angleRange, other.angleRange) &&
-         rayCount == other.rayCount && SameBits(minDistance, other.minDistance);
+  return eng::SameBits(dir, other.dir) && eng::SameBits(angleRange, other.angleRange) && rayCount == other.rayCount &&
+         eng::SameBits(minDistance, other.minDistance);
 }
 
 void PlayerLight::ShapeFan() {
   const FanShape shape{lightDir, angleRange, rayCount, minDistance};
-  if (fanShaped_ && shape.Same(fanShape_)) return;
+  if (fanShape_ && shape.Same(*fanShape_)) return;
   fanShape_ = shape;
-  fanShaped_ = true;
   fanRays_.clear();
   const Vector2 start = GameUtil::RotateVector(lightDir, -angleRange / 2.0f);
   // A single ray is never cast, so it needs no step.

@@ -1,6 +1,7 @@
 #pragma once
 // The player's light: while registered with the polygon manager it casts a fan of rays every frame and hands the
 // lit area to its polygon group. The player controller aims, drops, recalls, enables and disables it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,6 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
   void ShapeFan();
 
   bool missingTargetLogged_ = false;
-  bool fanShaped_ = false;
-  FanShape fanShape_;
+  std::optional<FanShape> fanShape_;  // that of fanRays_; none before the first cast
   std::vector<FanRay> fanRays_;
 };

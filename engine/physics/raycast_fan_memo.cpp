@@ -5,8 +5,7 @@
 // are brought up to date. A fixture destroyed near a memo's rays (or of a collider it knows), a gathering anew, or a
 // collider that stopped or started counting ends that memo.
 #include <algorithm>
-#include <cstring>
-
+#include "engine/core/math/same_bits.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/raycast_query.h"
 
@@ -18,8 +17,6 @@ namespace {
 
 // More changed boxes than this, and the fan is cast anew: testing every ray against them would cost as much.
 constexpr std::size_t kMostChanges = 16;
-
-bool SameBits(const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -66,7 +63,7 @@ bool RaycastQuery::ReplayFan(FanMemo& memo, const b2World& world, std::uint64_t 
   verdicts_.clear();
   layerMask_ = memo.layerMask;
   fanAgain_.clear();
-  for (std::size_t i = 0; i < rays.size(); ++i) {
+  for (std::size_t i = 0; i < rays.size() && !memo.changes.empty(); ++i) {
     const FanRay& ray = rays[i];
     const std::pair<b2Vec2, b2Vec2> segment = Segment(ray.origin, ray.direction, ray.length);
     const bool changed = std::any_of(memo.changes.begin(), memo.changes.end(), [&segment](const b2AABB& box) {

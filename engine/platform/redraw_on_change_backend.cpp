@@ -1,22 +1,11 @@
 #include "engine/platform/redraw_on_change_backend.h"
 
-#include <cstring>
+#include "engine/core/math/same_bits.h"
 
 namespace eng {
 namespace {
 
-// Frames compare bit for bit: the math types' own equality is approximate, and a vertex a hair away may still
-// land on another pixel.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <class T>
-bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
+// Frames compare bit for bit (SameBits): a vertex a hair away may still land on another pixel.
 // Plain floats only, so no padding byte can make equal frames differ.
 static_assert(sizeof(DrawVertex) == 8 * sizeof(float));
 static_assert(sizeof(Color) == 4 * sizeof(float));
