@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/geometry/tessellator.h"
+#include "engine/geometry/ear_clipping.h"
 
 namespace eng {
 namespace {
@@ -17,11 +17,17 @@ double TwiceArea(Vector2 a, Vector2 b, Vector2 c) {
 
 }  // namespace
 
-std::vector<Triangle> Triangulate(const PathsD& paths, FillRule rule) {
+std::vector<Triangle> Triangulate(const PathsD& paths, FillRule rule, TriangleCover cover) {
   thread_local geometry_detail::Tessellation tessellation;
   std::vector<Triangle> triangles;
-  if (!geometry_detail::Tessellate(paths, rule, std::numeric_limits<float>::max(), "Geometry triangulation",
-                                   tessellation)) {
+  using geometry_detail::RingOverlap;
+  // Simple paths apart from one another fill the same under both of these rules; anything else goes to GLU's sweep.
+  const RingOverlap overlap =
+      rule == FillRule::NonZero && cover == TriangleCover::AtLeastOnce ? RingOverlap::SameTurn : RingOverlap::Apart;
+  const bool clipped = (rule == FillRule::NonZero || rule == FillRule::EvenOdd) &&
+                       geometry_detail::EarClipRings(paths, overlap, tessellation);
+  if (!clipped && !geometry_detail::Tessellate(paths, rule, std::numeric_limits<float>::max(),
+                                               "Geometry triangulation", tessellation)) {
     return triangles;
   }
   const auto& v = tessellation.vertices;

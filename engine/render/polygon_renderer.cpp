@@ -130,7 +130,7 @@ void PolygonRenderer::Cut(const path_cells::Paths& paths, const path_cells::Cell
           continue;
         }
       }
-      piece.triangles = Triangulate(ToDouble(group), FillRule::NonZero);
+      piece.triangles = Triangulate(ToDouble(group), FillRule::NonZero, cover_);
       piece.paths = std::move(group);
       ++pieceTriangulationCount_;
     }
@@ -184,7 +184,7 @@ void PolygonRenderer::Retriangulate() {
       Cells none;
       Cut(current, grid_.CellsOver(*layout.bounds), none);
     } else {
-      std::vector<Triangle> triangles = Triangulate(paths_, FillRule::NonZero);
+      std::vector<Triangle> triangles = Triangulate(paths_, FillRule::NonZero, cover_);
       smallSetBounds_ = BoundsOf(triangles);
       triangleCount_ = triangles.size();
       cells_[{0, 0}].push_back(Piece{0, {}, std::move(triangles)});
@@ -225,6 +225,16 @@ void PolygonRenderer::ForEachRun(const std::optional<Rect>& seen, Use use) const
 }
 
 void PolygonRenderer::UpdateTriangles() {
+  // An opaque fill shows overlapping triangles as one, and those come cheaper where paths overlap. A change of colour
+  // or blend that would show them lays everything out afresh.
+  const TriangleCover cover = blendMode() == BlendMode::Alpha && (color * materialColor()).a >= 1.0f
+                                  ? TriangleCover::AtLeastOnce
+                                  : TriangleCover::Once;
+  if (cover != cover_) {
+    cover_ = cover;
+    celled_ = false;
+    trianglesStale_ = true;
+  }
   if (!trianglesStale_) return;
   Retriangulate();
   trianglesStale_ = false;

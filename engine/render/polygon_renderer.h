@@ -89,6 +89,8 @@ class PolygonRenderer : public Renderer {
   // Around the triangles of a set too small for cells.
   std::optional<Rect> smallSetBounds_;
   bool trianglesStale_ = false;
+  // What the triangles were made for: an opaque fill takes triangles that overlap where the paths do.
+  TriangleCover cover_ = TriangleCover::Once;
   std::uint64_t triangulationCount_ = 0;
   std::uint64_t pieceTriangulationCount_ = 0;
 };

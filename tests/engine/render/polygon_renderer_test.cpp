@@ -89,6 +89,27 @@ TEST_F(PolygonRendererTest, ColourAndBlendComeFromTheRendererAndItsMaterial) {
   for (const auto& v : list.vertices()) EXPECT_EQ(v.color, eng::Color(0.5f, 0.8f, 0.5f, 0.5f));
 }
 
+// Overlapping squares: an opaque fill may draw them overlapping, since that shows the same pixels; a translucent
+// one would show the overlap darker, so it gets their union, and a change between the two lays the triangles out
+// again.
+TEST_F(PolygonRendererTest, OnlyAnOpaqueFillDrawsOverlappingPathsOverlapping) {
+  const eng::PathsD overlapping{{{-2, -2}, {1, -2}, {1, 1}, {-2, 1}}, {{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}};
+  const double unionArea = (9.0 + 9.0 - 4.0) * 100.0;  // 10 pixels per unit
+  renderer->SetPaths(overlapping);
+  EXPECT_NEAR(Area(Build()), 2 * 9.0 * 100.0, 1e-2) << "opaque: each square whole";
+  renderer->color.a = 0.5f;
+  EXPECT_NEAR(Area(Build()), unionArea, 1e-2) << "translucent: once over";
+  EXPECT_EQ(renderer->triangulationCount(), 2u);
+  renderer->color.a = 1.0f;
+  eng::Material additive;
+  additive.blendMode = eng::BlendMode::Additive;
+  renderer->sharedMaterial = &additive;
+  EXPECT_NEAR(Area(Build()), unionArea, 1e-2) << "added up: once over";
+  renderer->sharedMaterial = nullptr;
+  EXPECT_NEAR(Area(Build()), 2 * 9.0 * 100.0, 1e-2);
+  EXPECT_TRUE(Covers(Build(), {45, 45}));
+}
+
 // A ground strip 60 wide whose top steps up and down (about 240 points), with a notch bitten out at `bite`.
 eng::PathsD Ground(double bite) {
   eng::PathD top;

@@ -1,0 +1,31 @@
+#pragma once
+// A fast path beside the GLU tessellator for the paths that large path sets mostly come to once they are cut into
+// cells: a few paths, none crossing itself, lying apart from one another. GLU's sweep costs about a third of a
+// microsecond per vertex on such paths, most of it for setting up its mesh; clipping ears off each path costs a
+// fraction of that.
+#include "engine/geometry/path.h"
+#include "engine/geometry/tessellator.h"
+
+namespace eng::geometry_detail {
+
+// Which paths the ear clipping takes, besides each being simple (no two of its edges meet but neighbours at their
+// common point).
+enum class RingOverlap {
+  // None meets or lies inside another: every point inside one of them is filled under the non-zero and the even-odd
+  // rules alike, whichever way the path turns, and the triangles cover that region once.
+  Apart,
+  // When all turn the same way, they may overlap, touch or nest: the non-zero rule then fills every point inside any
+  // of them, and the triangles cover that region, twice or more where paths overlap. Paths that do not all turn the
+  // same way are taken as for Apart.
+  SameTurn,
+};
+
+// Triangulates paths of that shape. Triangles are counter-clockwise and made of the input's own points, indexed as
+// Tessellate indexes them.
+//
+// False when the paths are not of that shape, are not all usable as they stand (too few points, a NaN, a coordinate
+// beyond the float range), are too large for clipping ears to pay, or a path could not be clipped to the end: `out`
+// is then unspecified and the caller tessellates them in general.
+bool EarClipRings(const PathsD& paths, RingOverlap overlap, Tessellation& out);
+
+}  // namespace eng::geometry_detail
