@@ -41,17 +41,6 @@ bool InClosedTriangle(const PointD& a, const PointD& b, const PointD& c, const P
   return Orient(a, b, p) >= 0.0 && Orient(b, c, p) >= 0.0 && Orient(c, a, p) >= 0.0;
 }
 
-// Crossing number of p against a ring that has no point on p.
-bool InsideRing(const std::vector<PointD>& v, const std::vector<int>& ring, const PointD& p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const PointD& a = v[ring[i]];
-    const PointD& b = v[ring[j]];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
-}
-
 struct Box {
   double minX, minY, maxX, maxY;
   bool Overlaps(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
@@ -59,52 +48,59 @@ struct Box {
 
 struct Edge {
   Box box;
-  int a, b;  // vertex indices
-  int ring, position;
+  int a, b;  // vertex indices; neighbouring edges of a ring share one
+  int ring;
 };
 
+// A ring's points (vertex indices without repeats in a row, turned counter-clockwise once measured) are
+// `points[first, first + count)` of the call's flat list.
 struct Ring {
-  std::vector<int> points;  // vertex indices without repeats in a row, turned counter-clockwise once measured
+  int first, count;
   Box box;
 };
 
+// Crossing number of p against a ring that has no point on p.
+bool InsideRing(const std::vector<PointD>& v, const std::vector<int>& points, const Ring& ring, const PointD& p) {
+  bool inside = false;
+  for (int i = 0, j = ring.count - 1; i < ring.count; j = i++) {
+    const PointD& a = v[points[ring.first + i]];
+    const PointD& b = v[points[ring.first + j]];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// Whether the corner at b folds back along the edge into it: a zero-width spike, which no ear clipping takes.
+bool FoldsBack(const PointD& a, const PointD& b, const PointD& c) {
+  return Orient(a, b, c) == 0.0 && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
+}
+
 // Checks that the rings are simple and, when they must lie apart, share no point: no two edges meet but neighbours in
-// a ring at their common point. Edges are swept in the order of their left ends.
-bool EdgesAllowed(const std::vector<PointD>& v, const std::vector<Ring>& rings, RingOverlap overlap) {
+// a ring at their common point, and those do not fold back. Edges are swept in the order of their left ends.
+bool EdgesAllowed(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
+                  RingOverlap overlap) {
   thread_local std::vector<Edge> edges;
   edges.clear();
   for (std::size_t r = 0; r < rings.size(); ++r) {
-    const std::vector<int>& ring = rings[r].points;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      const PointD& a = v[ring[i]];
-      const PointD& b = v[ring[(i + 1) % ring.size()]];
-      edges.push_back({{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)},
-                       ring[i], ring[(i + 1) % ring.size()], static_cast<int>(r), static_cast<int>(i)});
+    const int* ring = points.data() + rings[r].first;
+    const int n = rings[r].count;
+    for (int i = 0; i < n; ++i) {
+      const int from = ring[i], to = ring[i + 1 < n ? i + 1 : 0];
+      if (FoldsBack(v[ring[i > 0 ? i - 1 : n - 1]], v[from], v[to])) return false;
+      const PointD& a = v[from];
+      const PointD& b = v[to];
+      edges.push_back({{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, from, to,
+                       static_cast<int>(r)});
     }
   }
   std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.box.minX < r.box.minX; });
+  const bool othersMayMeet = overlap == RingOverlap::SameTurn;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const Edge& e = edges[i];
     for (std::size_t j = i + 1; j < edges.size() && edges[j].box.minX <= e.box.maxX; ++j) {
       const Edge& f = edges[j];
       if (f.box.minY > e.box.maxY || e.box.minY > f.box.maxY) continue;
-      if (e.ring == f.ring) {
-        const int n = static_cast<int>(rings[e.ring].points.size());
-        const bool followsE = (e.position + 1) % n == f.position, followsF = (f.position + 1) % n == e.position;
-        // Neighbours share their common point; they only meet elsewhere when one folds back along the other.
-        if (followsE || followsF) {
-          const PointD& before = v[followsE ? e.a : f.a];
-          const PointD& corner = v[followsE ? e.b : f.b];
-          const PointD& after = v[followsE ? f.b : e.b];
-          if (Orient(before, corner, after) == 0.0 &&
-              (before.x - corner.x) * (after.x - corner.x) + (before.y - corner.y) * (after.y - corner.y) > 0.0) {
-            return false;
-          }
-          continue;
-        }
-      } else if (overlap == RingOverlap::SameTurn) {
-        continue;
-      }
+      if (e.ring == f.ring ? (e.b == f.a || f.b == e.a) : othersMayMeet) continue;
       if (Touch(v[e.a], v[e.b], v[f.a], v[f.b])) return false;
     }
   }
@@ -117,22 +113,27 @@ bool EdgesAllowed(const std::vector<PointD>& v, const std::vector<Ring>& rings, 
 // are tested; a corner only ever turns from reflex to convex as ears go.
 class EarClipper {
  public:
-  EarClipper(const std::vector<PointD>& v, const std::vector<int>& ring, std::vector<int>& corners)
-      : v_(v), ring_(ring), corners_(corners) {
-    const int n = static_cast<int>(ring_.size());
-    prev_.resize(n);
-    next_.resize(n);
-    reflex_.resize(n);
+  // The lists a thread's calls share, so that clipping allocates nothing once they have grown.
+  struct Lists {
+    std::vector<int> prev, next, reflexPositions;
+    std::vector<char> reflex;
+  };
+
+  EarClipper(const std::vector<PointD>& v, const int* ring, int count, Lists& lists, std::vector<int>& corners)
+      : v_(v), ring_(ring), prev_(lists.prev), next_(lists.next), reflex_(lists.reflex),
+        reflexPositions_(lists.reflexPositions), corners_(corners), remaining_(count) {
+    prev_.resize(count);
+    next_.resize(count);
+    reflex_.resize(count);
     reflexPositions_.clear();
-    for (int i = 0; i < n; ++i) {
-      prev_[i] = (i + n - 1) % n;
-      next_[i] = (i + 1) % n;
+    for (int i = 0; i < count; ++i) {
+      prev_[i] = i > 0 ? i - 1 : count - 1;
+      next_[i] = i + 1 < count ? i + 1 : 0;
     }
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < count; ++i) {
       reflex_[i] = !TurnsLeft(i);
       if (reflex_[i]) reflexPositions_.push_back(i);
     }
-    remaining_ = n;
   }
 
   bool Run() {
@@ -145,8 +146,12 @@ class EarClipper {
         next_[a] = c;
         prev_[c] = a;
         --remaining_;
-        if (reflex_[a] && TurnsLeft(a)) reflex_[a] = false;
-        if (reflex_[c] && TurnsLeft(c)) reflex_[c] = false;
+        for (const int neighbour : {a, c}) {
+          if (reflex_[neighbour] && TurnsLeft(neighbour)) {
+            reflex_[neighbour] = false;
+            std::erase(reflexPositions_, neighbour);
+          }
+        }
         p = c;
         tried = 0;
         continue;
@@ -171,7 +176,7 @@ class EarClipper {
     const double minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
     const double minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
     for (const int q : reflexPositions_) {
-      if (!reflex_[q] || q == a || q == c) continue;
+      if (q == a || q == c) continue;
       const PointD& p = At(q);
       if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
       if (InClosedTriangle(pa, pb, pc, p)) return false;
@@ -195,12 +200,13 @@ class EarClipper {
   }
 
   const std::vector<PointD>& v_;
-  const std::vector<int>& ring_;
+  const int* ring_;
+  std::vector<int>& prev_;
+  std::vector<int>& next_;
+  std::vector<char>& reflex_;
+  std::vector<int>& reflexPositions_;
   std::vector<int>& corners_;
-  std::vector<int> prev_, next_;
-  std::vector<char> reflex_;
-  std::vector<int> reflexPositions_;
-  int remaining_ = 0;
+  int remaining_;
 };
 
 }  // namespace
@@ -216,52 +222,58 @@ bool EarClipRings(const PathsD& paths, RingOverlap overlap, Tessellation& out) {
   }
   if (total > kMaxPoints) return false;
 
-  std::vector<Ring> rings;
-  rings.reserve(paths.size());
+  thread_local std::vector<int> points;
+  thread_local std::vector<Ring> rings;
+  points.clear();
+  rings.clear();
   bool clockwise = false, counterClockwise = false;
   for (const PathD& path : paths) {
-    Ring& ring = rings.emplace_back();
-    const int first = static_cast<int>(out.vertices.size());
+    const int start = static_cast<int>(out.vertices.size());
+    const int first = static_cast<int>(points.size());
     out.vertices.insert(out.vertices.end(), path.begin(), path.end());
     for (int i = 0; i < static_cast<int>(path.size()); ++i) {
-      if (ring.points.empty() || out.vertices[ring.points.back()] != path[i]) ring.points.push_back(first + i);
+      if (static_cast<int>(points.size()) == first || out.vertices[points.back()] != path[i]) {
+        points.push_back(start + i);
+      }
     }
-    while (ring.points.size() > 1 && out.vertices[ring.points.back()] == out.vertices[ring.points.front()]) {
-      ring.points.pop_back();
+    while (static_cast<int>(points.size()) > first + 1 && out.vertices[points.back()] == out.vertices[points[first]]) {
+      points.pop_back();
     }
-    if (ring.points.size() < 3) {
-      rings.pop_back();  // encloses nothing
+    const int count = static_cast<int>(points.size()) - first;
+    if (count < 3) {
+      points.resize(first);  // encloses nothing
       continue;
     }
-    const PointD& p0 = out.vertices[ring.points.front()];
-    ring.box = {p0.x, p0.y, p0.x, p0.y};
+    const PointD& p0 = out.vertices[points[first]];
+    Box box{p0.x, p0.y, p0.x, p0.y};
     double twice = 0.0;
-    for (std::size_t i = 0; i < ring.points.size(); ++i) {
-      const PointD& p = out.vertices[ring.points[i]];
-      const PointD& n = out.vertices[ring.points[(i + 1) % ring.points.size()]];
+    for (int i = 0; i < count; ++i) {
+      const PointD& p = out.vertices[points[first + i]];
+      const PointD& n = out.vertices[points[first + (i + 1 < count ? i + 1 : 0)]];
       twice += p.x * n.y - n.x * p.y;
-      ring.box = {std::min(ring.box.minX, p.x), std::min(ring.box.minY, p.y), std::max(ring.box.maxX, p.x),
-                  std::max(ring.box.maxY, p.y)};
+      box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x), std::max(box.maxY, p.y)};
     }
-    if (twice < 0.0) std::reverse(ring.points.begin(), ring.points.end());
+    if (twice < 0.0) std::reverse(points.begin() + first, points.end());
     (twice < 0.0 ? clockwise : counterClockwise) = true;
+    rings.push_back({first, count, box});
   }
   if (clockwise && counterClockwise) overlap = RingOverlap::Apart;
 
-  if (!EdgesAllowed(out.vertices, rings, overlap)) return false;
+  if (!EdgesAllowed(out.vertices, points, rings, overlap)) return false;
   // With no shared point, a ring inside another has every point strictly inside it.
   for (std::size_t i = 0; overlap == RingOverlap::Apart && i < rings.size(); ++i) {
     for (std::size_t j = i + 1; j < rings.size(); ++j) {
       if (!rings[i].box.Overlaps(rings[j].box)) continue;
-      if (InsideRing(out.vertices, rings[i].points, out.vertices[rings[j].points.front()]) ||
-          InsideRing(out.vertices, rings[j].points, out.vertices[rings[i].points.front()])) {
+      if (InsideRing(out.vertices, points, rings[i], out.vertices[points[rings[j].first]]) ||
+          InsideRing(out.vertices, points, rings[j], out.vertices[points[rings[i].first]])) {
         return false;
       }
     }
   }
   out.corners.reserve(3 * total);
+  thread_local EarClipper::Lists lists;
   for (const Ring& ring : rings) {
-    if (!EarClipper(out.vertices, ring.points, out.corners).Run()) return false;
+    if (!EarClipper(out.vertices, points.data() + ring.first, ring.count, lists, out.corners).Run()) return false;
   }
   return true;
 }
