@@ -14,6 +14,7 @@ namespace {
 // Clipping ears costs about the square of a path's points; beyond these GLU's sweep is the better deal.
 constexpr std::size_t kMaxRingPoints = 256;
 constexpr std::size_t kMaxPoints = 1024;
+constexpr int kMaxSplits = 8;
 
 double Orient(const PointD& a, const PointD& b, const PointD& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -50,6 +51,7 @@ struct Edge {
   Box box;
   int a, b;  // vertex indices; neighbouring edges of a ring share one
   int ring;
+  int position;  // of a in the ring
 };
 
 // A ring's points (vertex indices without repeats in a row, turned counter-clockwise once measured) are
@@ -58,6 +60,21 @@ struct Ring {
   int first, count;
   Box box;
 };
+
+// Sets the ring's box and gives twice its signed area.
+double Measure(const std::vector<PointD>& v, const std::vector<int>& points, Ring& ring) {
+  const PointD& p0 = v[points[ring.first]];
+  ring.box = {p0.x, p0.y, p0.x, p0.y};
+  double twice = 0.0;
+  for (int i = 0; i < ring.count; ++i) {
+    const PointD& p = v[points[ring.first + i]];
+    const PointD& n = v[points[ring.first + (i + 1 < ring.count ? i + 1 : 0)]];
+    twice += p.x * n.y - n.x * p.y;
+    ring.box = {std::min(ring.box.minX, p.x), std::min(ring.box.minY, p.y), std::max(ring.box.maxX, p.x),
+                std::max(ring.box.maxY, p.y)};
+  }
+  return twice;
+}
 
 // Crossing number of p against a ring that has no point on p.
 bool InsideRing(const std::vector<PointD>& v, const std::vector<int>& points, const Ring& ring, const PointD& p) {
@@ -70,15 +87,74 @@ bool InsideRing(const std::vector<PointD>& v, const std::vector<int>& points, co
   return inside;
 }
 
-// Whether the corner at b folds back along the edge into it: a zero-width spike, which no ear clipping takes.
+// Whether the corner at b folds back along the edge into it.
 bool FoldsBack(const PointD& a, const PointD& b, const PointD& c) {
   return Orient(a, b, c) == 0.0 && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
 }
 
+// A ring's points go on the flat list without what encloses nothing and no ear could be cut from: a point repeated
+// in a row, and the tip of a zero-width spike, where the path folds back along itself (as cut paths do along a
+// cell's side). Neither changes any point's winding number off the path.
+void AddPoint(const std::vector<PointD>& v, std::vector<int>& points, int first, int point) {
+  const PointD& p = v[point];
+  for (;;) {
+    const std::size_t held = points.size() - static_cast<std::size_t>(first);
+    if (held >= 1 && v[points.back()] == p) return;
+    if (held < 2 || !FoldsBack(v[points[points.size() - 2]], v[points.back()], p)) break;
+    points.pop_back();
+  }
+  points.push_back(point);
+}
+
+// The same across the ring's end, where its last point meets its first.
+void CloseRing(const std::vector<PointD>& v, std::vector<int>& points, int first) {
+  const std::size_t start = static_cast<std::size_t>(first);
+  while (points.size() - start >= 3) {
+    const PointD& last = v[points.back()];
+    const PointD& head = v[points[start]];
+    if (last == head || FoldsBack(v[points[points.size() - 2]], last, head)) {
+      points.pop_back();
+    } else if (FoldsBack(last, head, v[points[start + 1]])) {
+      points.erase(points.begin() + first);
+    } else {
+      return;
+    }
+  }
+}
+
+// What the sweep over the edges found.
+struct Finding {
+  enum class Kind { Clear, Refused, TouchesItself } kind = Kind::Clear;
+  // Where a ring touches itself: the position of a point lying on another part of it, and that part: the position of
+  // a point at the same place, or the start of the edge running through it.
+  int ring = -1, point = -1, other = -1;
+  bool onEdge = false;
+};
+
+// Tells which of the points of e lies on f, and where, when the edges of one ring meet at a point: a point of one at
+// a point of the other, or on it.
+Finding WhereTheyMeet(const std::vector<PointD>& v, const Edge& e, const Edge& f, int count) {
+  const auto next = [count](int position) { return position + 1 < count ? position + 1 : 0; };
+  const auto onEdge = [&v](const Edge& edge, int point) {
+    return Orient(v[edge.a], v[edge.b], v[point]) == 0.0 && WithinSegment(v[edge.a], v[edge.b], v[point]);
+  };
+  const Finding::Kind touch = Finding::Kind::TouchesItself;
+  for (const auto& [one, two] : {std::pair{&e, &f}, std::pair{&f, &e}}) {
+    for (const int end : {0, 1}) {
+      const int point = end == 0 ? one->a : one->b;
+      const int position = end == 0 ? one->position : next(one->position);
+      if (v[point] == v[two->a]) return {touch, e.ring, position, two->position, false};
+      if (v[point] == v[two->b]) return {touch, e.ring, position, next(two->position), false};
+      if (onEdge(*two, point)) return {touch, e.ring, position, two->position, true};
+    }
+  }
+  return {Finding::Kind::Refused};
+}
+
 // Checks that the rings are simple and, when they must lie apart, share no point: no two edges meet but neighbours in
-// a ring at their common point, and those do not fold back. Edges are swept in the order of their left ends.
-bool EdgesAllowed(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
-                  RingOverlap overlap) {
+// a ring at their common point. Edges are swept in the order of their left ends.
+Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
+                   RingOverlap overlap) {
   thread_local std::vector<Edge> edges;
   edges.clear();
   for (std::size_t r = 0; r < rings.size(); ++r) {
@@ -86,11 +162,10 @@ bool EdgesAllowed(const std::vector<PointD>& v, const std::vector<int>& points, 
     const int n = rings[r].count;
     for (int i = 0; i < n; ++i) {
       const int from = ring[i], to = ring[i + 1 < n ? i + 1 : 0];
-      if (FoldsBack(v[ring[i > 0 ? i - 1 : n - 1]], v[from], v[to])) return false;
       const PointD& a = v[from];
       const PointD& b = v[to];
       edges.push_back({{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, from, to,
-                       static_cast<int>(r)});
+                       static_cast<int>(r), i});
     }
   }
   std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.box.minX < r.box.minX; });
@@ -101,9 +176,49 @@ bool EdgesAllowed(const std::vector<PointD>& v, const std::vector<int>& points, 
       const Edge& f = edges[j];
       if (f.box.minY > e.box.maxY || e.box.minY > f.box.maxY) continue;
       if (e.ring == f.ring ? (e.b == f.a || f.b == e.a) : othersMayMeet) continue;
-      if (Touch(v[e.a], v[e.b], v[f.a], v[f.b])) return false;
+      if (!Touch(v[e.a], v[e.b], v[f.a], v[f.b])) continue;
+      if (e.ring != f.ring || !othersMayMeet) return {Finding::Kind::Refused};
+      return WhereTheyMeet(v, e, f, rings[e.ring].count);
     }
   }
+  return {};
+}
+
+// Splits a ring where it touches itself into two that each run from that place around one side: together they have
+// the ring's edges (an edge through the point in two halves), so every point off them winds as it did, and each has
+// fewer touches. False when a part turns the other way: it is then a hole, which nothing may overlap.
+bool SplitAtTouch(const std::vector<PointD>& v, std::vector<int>& points, std::vector<Ring>& rings,
+                  const Finding& touch) {
+  const int first = rings[touch.ring].first, n = rings[touch.ring].count;
+  thread_local std::vector<int> copy;
+  copy.assign(points.begin() + first, points.begin() + first + n);
+  const int k = touch.point, other = touch.other;
+  // Point k on the edge from `other`: one part from the edge's end to k, one from k to the edge's start. Point k
+  // where point `other` is: one part from each up to the point before the other.
+  const int startA = touch.onEdge ? (other + 1) % n : k, endA = touch.onEdge ? k : (other + n - 1) % n;
+  const int startB = touch.onEdge ? k : other, endB = touch.onEdge ? other : (k + n - 1) % n;
+  // Each part goes at the end of the list (the whole ring's points stay where they were, unused), without the
+  // spikes the split may leave where a part turns back along the edge it was split from.
+  const auto add = [&](int start, int end) {
+    const int at = static_cast<int>(points.size());
+    for (int q = start;; q = (q + 1) % n) {
+      AddPoint(v, points, at, copy[q]);
+      if (q == end) break;
+    }
+    CloseRing(v, points, at);
+    return Ring{at, static_cast<int>(points.size()) - at, {}};
+  };
+  rings[touch.ring] = add(startA, endA);
+  rings.push_back(add(startB, endB));
+  for (const std::size_t r : {static_cast<std::size_t>(touch.ring), rings.size() - 1}) {
+    // A part that is left with fewer than three points encloses nothing.
+    if (rings[r].count < 3) {
+      rings[r].count = 0;
+    } else if (Measure(v, points, rings[r]) < 0.0) {
+      return false;
+    }
+  }
+  std::erase_if(rings, [](const Ring& ring) { return ring.count == 0; });
   return true;
 }
 
@@ -231,35 +346,29 @@ bool EarClipRings(const PathsD& paths, RingOverlap overlap, Tessellation& out) {
     const int start = static_cast<int>(out.vertices.size());
     const int first = static_cast<int>(points.size());
     out.vertices.insert(out.vertices.end(), path.begin(), path.end());
-    for (int i = 0; i < static_cast<int>(path.size()); ++i) {
-      if (static_cast<int>(points.size()) == first || out.vertices[points.back()] != path[i]) {
-        points.push_back(start + i);
-      }
-    }
-    while (static_cast<int>(points.size()) > first + 1 && out.vertices[points.back()] == out.vertices[points[first]]) {
-      points.pop_back();
-    }
+    for (int i = 0; i < static_cast<int>(path.size()); ++i) AddPoint(out.vertices, points, first, start + i);
+    CloseRing(out.vertices, points, first);
     const int count = static_cast<int>(points.size()) - first;
     if (count < 3) {
       points.resize(first);  // encloses nothing
       continue;
     }
-    const PointD& p0 = out.vertices[points[first]];
-    Box box{p0.x, p0.y, p0.x, p0.y};
-    double twice = 0.0;
-    for (int i = 0; i < count; ++i) {
-      const PointD& p = out.vertices[points[first + i]];
-      const PointD& n = out.vertices[points[first + (i + 1 < count ? i + 1 : 0)]];
-      twice += p.x * n.y - n.x * p.y;
-      box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x), std::max(box.maxY, p.y)};
-    }
+    Ring ring{first, count, {}};
+    const double twice = Measure(out.vertices, points, ring);
     if (twice < 0.0) std::reverse(points.begin() + first, points.end());
     (twice < 0.0 ? clockwise : counterClockwise) = true;
-    rings.push_back({first, count, box});
+    rings.push_back(ring);
   }
   if (clockwise && counterClockwise) overlap = RingOverlap::Apart;
 
-  if (!EdgesAllowed(out.vertices, points, rings, overlap)) return false;
+  // A ring touching itself (as one cut at a cell's side does where its own point lies on that side) is split there,
+  // when rings may overlap; a few times at most, each split sweeping again.
+  for (int splits = 0;; ++splits) {
+    const Finding found = SweepEdges(out.vertices, points, rings, overlap);
+    if (found.kind == Finding::Kind::Clear) break;
+    if (found.kind == Finding::Kind::Refused || splits == kMaxSplits) return false;
+    if (!SplitAtTouch(out.vertices, points, rings, found)) return false;
+  }
   // With no shared point, a ring inside another has every point strictly inside it.
   for (std::size_t i = 0; overlap == RingOverlap::Apart && i < rings.size(); ++i) {
     for (std::size_t j = i + 1; j < rings.size(); ++j) {

@@ -127,6 +127,13 @@ TEST(EarClipRings, CellCutOutlinesAreClipped) {
   ASSERT_TRUE(EarClipRings(cut, RingOverlap::Apart, t));
   ExpectSameRegionAsTheRule(cut, t, random);
   EXPECT_EQ(t.corners.size() % 3, 0u);
+
+  // Zero-width spikes, where a cut path runs along a side and back, and points repeated in a row enclose nothing:
+  // they go, across the path's end too.
+  const PathsD spiky{{{0, 0}, {2, 0}, {2, 0}, {2, 2}, {2, 3}, {2, 1}, {0, 2}, {-1, 2}, {0, 2}, {0, 1}, {0, -1}}};
+  ASSERT_TRUE(EarClipRings(spiky, RingOverlap::Apart, t));
+  ExpectSameRegionAsTheRule(spiky, t, random);
+  EXPECT_NEAR(TotalArea(t), 3.0, 1e-12);
 }
 
 struct RefusedCase {
@@ -158,7 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SharedSide", {Rect(0, 0, 1, 1), Rect(1, 0, 2, 1)}},
         RefusedCase{"SharedCorner", {Rect(0, 0, 1, 1), Rect(1, 1, 2, 2)}},
         RefusedCase{"TouchesItself", {{{0, 0}, {4, 0}, {4, 2}, {2, 0}, {0, 2}}}},
-        RefusedCase{"Spike", {{{0, 0}, {2, 0}, {2, 2}, {2, 3}, {2, 1}, {0, 2}}}},
         RefusedCase{"NaN", {{{0, 0}, {1, 0}, {kNaN, 1}}}},
         RefusedCase{"TooFewPoints", {Rect(0, 0, 1, 1), {{5, 5}, {6, 6}}}},
         RefusedCase{"BeyondFloat", {{{0, 0}, {1e39, 0}, {0, 1}}}}),
@@ -197,6 +203,24 @@ TEST(EarClipRings, PathsTurningBothWaysMustStillLieApart) {
   EXPECT_NEAR(TotalArea(t), 5.0, 1e-12);
   // A path crossing itself is never taken.
   EXPECT_FALSE(EarClipRings({test::BowTie(), Rect(5, 5, 6, 6)}, RingOverlap::SameTurn, t));
+}
+
+// A path touching itself, as one cut at a cell's side does where its own point lies on that side, is split there
+// into parts when paths may overlap: parts turning the same way fill what the path fills, once over.
+TEST(EarClipRings, APathTouchingItselfIsSplitWhereItTouches) {
+  std::mt19937 random(9);
+  const PathsD onItsSide{{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {4, 2}, {2, 4}, {0, 4}}};
+  const PathsD atItsCorner{{{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {0, 2}}};
+  for (const PathsD& paths : {onItsSide, atItsCorner, PathsD{Reversed(onItsSide[0]), Reversed(Rect(5, 5, 6, 6))}}) {
+    Tessellation t;
+    EXPECT_FALSE(EarClipRings(paths, RingOverlap::Apart, t));
+    ASSERT_TRUE(EarClipRings(paths, RingOverlap::SameTurn, t));
+    ExpectSameRegionAsTheRule(paths, t, random);
+  }
+  // A part turning the other way is a hole touching the rest: left to the tessellator.
+  const PathsD holeAtItsSide{{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}, {2, 3}, {2, 1}, {0, 2}}};
+  Tessellation t;
+  EXPECT_FALSE(EarClipRings(holeAtItsSide, RingOverlap::SameTurn, t));
 }
 
 }  // namespace
