@@ -134,6 +134,32 @@ Layout LayoutFor(const Paths& paths) {
   return layout;
 }
 
+namespace {
+
+// The box around where one path was rewritten into another that keeps its start and its end: the points between the
+// run both begin with and the run both end with, and the last and first points of those runs, whose edges into the
+// rewritten part changed. The edges that differ form a closed loop through those points, so they lie in the box.
+// Nothing when the paths share neither run (a path written from another start, or another path altogether).
+std::optional<Box> RewrittenStretch(const std::vector<Vector2>& before, const std::vector<Vector2>& after) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t head = 0;
+  while (head < shorter && before[head].ExactlyEquals(after[head])) ++head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail].ExactlyEquals(after[after.size() - 1 - tail])) {
+    ++tail;
+  }
+  if (head == 0 && tail == 0) return std::nullopt;
+  std::optional<Box> box;
+  for (const auto* path : {&before, &after}) {
+    // From the last point of the head to the first of the tail, around the path's end when a run is empty.
+    const std::size_t n = path->size();
+    for (std::size_t k = head + n - 1; k <= n - tail + n; ++k) Extend(box, (*path)[k % n]);
+  }
+  return box;
+}
+
+}  // namespace
+
 std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   // Paths written again as they were cost nothing, wherever they moved in the list; the rest are compared by edges.
   // Most stay where they were, so those are matched in place first, before anything is hashed.
@@ -146,13 +172,7 @@ std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
     if (!beforeMatched[i]) unmatched.emplace_back(PathHash(before[i]), i);
   }
   std::sort(unmatched.begin(), unmatched.end());
-  // The edges of the paths left unmatched, +1 from `before` and -1 from `after`, sorted so equal edges meet.
-  std::vector<std::pair<EdgeKey, int>> edges;
-  auto count = [&edges](const std::vector<Vector2>& path, int delta) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      edges.emplace_back(KeyOf(path[i], path[(i + 1) % path.size()]), delta);
-    }
-  };
+  std::vector<std::size_t> changedBefore, changedAfter;
   for (std::size_t j = 0; j < after.size(); ++j) {
     if (afterMatched[j]) continue;
     const auto& path = after[j];
@@ -164,12 +184,25 @@ std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
     if (same != unmatched.end() && same->first == hash) {
       beforeMatched[same->second] = true;
     } else {
-      count(path, -1);
+      changedAfter.push_back(j);
     }
   }
   for (std::size_t i = 0; i < before.size(); ++i) {
-    if (!beforeMatched[i]) count(before[i], +1);
+    if (!beforeMatched[i]) changedBefore.push_back(i);
   }
+  // One path rewritten in one place, as a local cut rewrites an outline: its edges need no sorting.
+  if (changedBefore.size() == 1 && changedAfter.size() == 1) {
+    if (auto box = RewrittenStretch(before[changedBefore.front()], after[changedAfter.front()])) return box;
+  }
+  // The edges of the paths left unmatched, +1 from `before` and -1 from `after`, sorted so equal edges meet.
+  std::vector<std::pair<EdgeKey, int>> edges;
+  auto count = [&edges](const std::vector<Vector2>& path, int delta) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      edges.emplace_back(KeyOf(path[i], path[(i + 1) % path.size()]), delta);
+    }
+  };
+  for (const std::size_t j : changedAfter) count(after[j], -1);
+  for (const std::size_t i : changedBefore) count(before[i], +1);
   std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::optional<Box> box;
   for (std::size_t i = 0; i < edges.size();) {

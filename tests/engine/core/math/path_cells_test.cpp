@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -159,6 +160,36 @@ TEST(PathCellsTest, WindingOutsideTheChangedBoxStaysAsItWas) {
       EXPECT_EQ(Winding(after, p), Winding(before, p)) << "scene " << scene;
     }
     EXPECT_GT(outside, 0);
+  }
+}
+
+// One path of the set rewritten in one stretch (where a cut runs into an outline): at its start, at its end or in its
+// middle, with points moved, added or dropped, and sometimes written from another start as well. Outside the box
+// every point winds as it did.
+TEST(PathCellsTest, APathRewrittenInOneStretchChangesOnlyInsideItsBox) {
+  std::mt19937 random(17);
+  std::uniform_real_distribution<float> sample(-12.0f, 12.0f), nudge(-0.8f, 0.8f);
+  std::uniform_int_distribution<int> added(0, 3);
+  for (int scene = 0; scene < 120; ++scene) {
+    const Paths before = RandomSet(random);
+    Paths after = before;
+    std::vector<Vector2>& path = after[scene % after.size()];
+    const std::size_t n = path.size();
+    const std::size_t first = (scene / 4) % 4 == 0 ? 0 : (scene / 4) % 4 == 1 ? n - 2 : n / 3;
+    const std::size_t count = std::min<std::size_t>(2, n - first);
+    std::vector<Vector2> stretch;
+    for (int k = added(random); k >= 0; --k) stretch.push_back(path[first] + Vector2(nudge(random), nudge(random)));
+    path.erase(path.begin() + static_cast<std::ptrdiff_t>(first), path.begin() + static_cast<std::ptrdiff_t>(first + count));
+    path.insert(path.begin() + static_cast<std::ptrdiff_t>(first), stretch.begin(), stretch.end());
+    if (scene % 8 == 7) std::rotate(path.begin(), path.begin() + 1, path.end());
+
+    const std::optional<Box> changed = ChangedBox(before, after);
+    ASSERT_TRUE(changed.has_value()) << "scene " << scene;
+    for (int i = 0; i < 400; ++i) {
+      const Vector2 p(sample(random), sample(random));
+      if (p.x >= changed->minX && p.x <= changed->maxX && p.y >= changed->minY && p.y <= changed->maxY) continue;
+      EXPECT_EQ(Winding(after, p), Winding(before, p)) << "scene " << scene;
+    }
   }
 }
 
