@@ -22,9 +22,10 @@
 // rebuilt the ground's 1,500-vertex collider; plain_*: the frames that did not. raw_us: the same rays, booleans,
 // triangulations and fixtures straight through the libraries, raw_rays_us the rays' share; cut_ratio: frame_us /
 // raw_us. rebuild_us: the collider rebuilds of the frame (the physics world's sync of the colliders written last
-// frame); raw_glu_us: the raw triangulations of the same cells; rebuild_over_glu: their ratio. naive_raw_us: what the
-// libraries cost without culling, strips and cells (every "base" subject whose bounds meet the light's, whole; every
-// rebuilt collider whole).
+// frame); raw_glu_us: the raw triangulations of the same cells; rebuild_over_glu: their ratio; raw_fixtures_us: the
+// raw side's fixture changes (as many made and destroyed as the rebuilds made and destroyed), which rebuild_us
+// includes. naive_raw_us: what the libraries cost without culling, strips and cells (every "base" subject whose
+// bounds meet the light's, whole; every rebuilt collider whole).
 //
 // Run: bench_light_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <GL/glu.h>
@@ -417,7 +418,7 @@ void BM_LightFrame(benchmark::State& state) {
   RawFixtures rawFixtures(std::accumulate(held.begin(), held.end(), 0));
   std::vector<Line> rays;
   RawWork work;
-  Clock::duration game{}, raw{}, naive{}, rawRayTime{}, rebuildTime{}, rawGluTime{};
+  Clock::duration game{}, raw{}, naive{}, rawRayTime{}, rebuildTime{}, rawGluTime{}, rawFixtureTime{};
   // The same for the frames in which the ground's 1,500-vertex collider was not rebuilt.
   Clock::duration plainGame{}, plainRaw{};
   double plainFrames = 0;
@@ -510,6 +511,7 @@ void BM_LightFrame(benchmark::State& state) {
     rawRayTime += raysEnd - rawStart;
     rebuildTime += rebuilt - start;
     rawGluTime += gluEnd - gluStart;
+    rawFixtureTime += rawEnd - gluEnd;
     fixtures += fixturesMade;
     destroyed += fixturesDestroyed;
     if (groundRebuiltNow) {
@@ -531,6 +533,7 @@ void BM_LightFrame(benchmark::State& state) {
   state.counters["rebuild_us"] = Microseconds(rebuildTime) / n;
   state.counters["raw_glu_us"] = Microseconds(rawGluTime) / n;
   state.counters["rebuild_over_glu"] = Microseconds(rebuildTime) / Microseconds(rawGluTime);
+  state.counters["raw_fixtures_us"] = Microseconds(rawFixtureTime) / n;
   state.counters["naive_raw_us"] = Microseconds(naive) / n;
   state.counters["raw_rays_us"] = Microseconds(rawRayTime) / n;
   state.counters["rays"] = rayCount / n;
