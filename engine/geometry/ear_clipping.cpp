@@ -131,8 +131,8 @@ struct Finding {
   bool onEdge = false;
 };
 
-// Tells which of the points of e lies on f, and where, when the edges of one ring meet at a point: a point of one at
-// a point of the other, or on it.
+// Where two touching edges of one ring meet: a point of one where a point of the other is, or on the other. Refused
+// when neither holds, as when they cross.
 Finding WhereTheyMeet(const std::vector<PointD>& v, const Edge& e, const Edge& f, int count) {
   const auto next = [count](int position) { return position + 1 < count ? position + 1 : 0; };
   const auto onEdge = [&v](const Edge& edge, int point) {
@@ -152,7 +152,8 @@ Finding WhereTheyMeet(const std::vector<PointD>& v, const Edge& e, const Edge& f
 }
 
 // Checks that the rings are simple and, when they must lie apart, share no point: no two edges meet but neighbours in
-// a ring at their common point. Edges are swept in the order of their left ends.
+// a ring at their common point. Gives the first thing found against it: a ring touching itself where rings may
+// overlap (a split can mend that), or a refusal. Edges are swept in the order of their left ends.
 Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
                    RingOverlap overlap) {
   thread_local std::vector<Edge> edges;

@@ -1,8 +1,8 @@
 #pragma once
 // A fast path beside the GLU tessellator for the paths that large path sets mostly come to once they are cut into
-// cells: a few paths, none crossing itself, lying apart from one another. GLU's sweep costs about a third of a
-// microsecond per vertex on such paths, most of it for setting up its mesh; clipping ears off each path costs a
-// fraction of that.
+// cells: a few simple paths, apart from one another or, in a group drawn in an opaque colour, overlapping. GLU's
+// sweep costs about a third of a microsecond per vertex on such paths, most of it for setting up its mesh; clipping
+// ears off each path costs a fraction of that.
 #include "engine/geometry/path.h"
 #include "engine/geometry/tessellator.h"
 
@@ -15,13 +15,14 @@ enum class RingOverlap {
   // rules alike, whichever way the path turns, and the triangles cover that region once.
   Apart,
   // When all turn the same way, they may overlap, touch or nest: the non-zero rule then fills every point inside any
-  // of them, and the triangles cover that region, twice or more where paths overlap. Paths that do not all turn the
-  // same way are taken as for Apart.
+  // of them, and the triangles cover that region, twice or more where paths overlap. A path that touches itself (a
+  // point of it on another part of it) is split there into parts, taken when they turn the same way too. Paths that
+  // do not all turn the same way are taken as for Apart.
   SameTurn,
 };
 
-// Triangulates paths of that shape. Triangles are counter-clockwise and made of the input's own points, indexed as
-// Tessellate indexes them.
+// Triangulates paths of that shape, leaving out points repeated in a row and zero-width spikes, which enclose
+// nothing. Triangles are counter-clockwise and made of the input's own points, indexed as Tessellate indexes them.
 //
 // False when the paths are not of that shape, are not all usable as they stand (too few points, a NaN, a coordinate
 // beyond the float range), are too large for clipping ears to pay, or a path could not be clipped to the end: `out`

@@ -1,5 +1,5 @@
 #pragma once
-// Indexed triangulation over the GLU tessellator, shared by Triangulate (for what ear clipping leaves) and ConvexPieces.
+// Indexed triangulation over the GLU tessellator, for ConvexPieces and what ear clipping leaves of Triangulate.
 #include <string_view>
 #include <vector>
 

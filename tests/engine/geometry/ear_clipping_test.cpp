@@ -66,7 +66,9 @@ PathD Star(std::mt19937& random, double cx, double cy, double radius) {
   for (int i = 0; i < n; ++i) {
     const double angle = 2.0 * std::numbers::pi * (i + 0.8 * unit(random)) / n;
     const double r = radius * (0.3 + 0.7 * unit(random));
-    path.push_back({std::round((cx + r * std::cos(angle)) * 100) / 100, std::round((cy + r * std::sin(angle)) * 100) / 100});
+    // On the 0.01 steps booleans leave.
+    const auto step = [](double v) { return std::round(v * 100) / 100; };
+    path.push_back({step(cx + r * std::cos(angle)), step(cy + r * std::sin(angle))});
   }
   PathD withStraightRuns;
   for (std::size_t i = 0; i < path.size(); ++i) {

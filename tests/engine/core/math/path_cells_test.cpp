@@ -179,8 +179,8 @@ TEST(PathCellsTest, APathRewrittenInOneStretchChangesOnlyInsideItsBox) {
     const std::size_t count = std::min<std::size_t>(2, n - first);
     std::vector<Vector2> stretch;
     for (int k = added(random); k >= 0; --k) stretch.push_back(path[first] + Vector2(nudge(random), nudge(random)));
-    path.erase(path.begin() + static_cast<std::ptrdiff_t>(first), path.begin() + static_cast<std::ptrdiff_t>(first + count));
-    path.insert(path.begin() + static_cast<std::ptrdiff_t>(first), stretch.begin(), stretch.end());
+    const auto at = path.begin() + static_cast<std::ptrdiff_t>(first);
+    path.insert(path.erase(at, at + static_cast<std::ptrdiff_t>(count)), stretch.begin(), stretch.end());
     if (scene % 8 == 7) std::rotate(path.begin(), path.begin() + 1, path.end());
 
     const std::optional<Box> changed = ChangedBox(before, after);
