@@ -151,14 +151,15 @@ Finding WhereTheyMeet(const std::vector<PointD>& v, const Edge& e, const Edge& f
   return {Finding::Kind::Refused};
 }
 
-// Checks that the rings are simple and, when they must lie apart, share no point: no two edges meet but neighbours in
-// a ring at their common point. Gives the first thing found against it: a ring touching itself where rings may
-// overlap (a split can mend that), or a refusal. Edges are swept in the order of their left ends.
+// Checks that the rings from `first` to `last` are simple and, when they must lie apart, share no point: no two edges
+// meet but neighbours in a ring at their common point. Gives the first thing found against it: a ring touching
+// itself where rings may overlap (a split can mend that), or a refusal. Edges are swept in the order of their left
+// ends.
 Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
-                   RingOverlap overlap) {
+                   std::size_t first, std::size_t last, RingOverlap overlap) {
   thread_local std::vector<Edge> edges;
   edges.clear();
-  for (std::size_t r = 0; r < rings.size(); ++r) {
+  for (std::size_t r = first; r <= last; ++r) {
     const int* ring = points.data() + rings[r].first;
     const int n = rings[r].count;
     for (int i = 0; i < n; ++i) {
@@ -170,17 +171,27 @@ Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points,
     }
   }
   std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.box.minX < r.box.minX; });
-  const bool othersMayMeet = overlap == RingOverlap::SameTurn;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const Edge& e = edges[i];
     for (std::size_t j = i + 1; j < edges.size() && edges[j].box.minX <= e.box.maxX; ++j) {
       const Edge& f = edges[j];
       if (f.box.minY > e.box.maxY || e.box.minY > f.box.maxY) continue;
-      if (e.ring == f.ring ? (e.b == f.a || f.b == e.a) : othersMayMeet) continue;
+      if (e.ring == f.ring && (e.b == f.a || f.b == e.a)) continue;
       if (!Touch(v[e.a], v[e.b], v[f.a], v[f.b])) continue;
-      if (e.ring != f.ring || !othersMayMeet) return {Finding::Kind::Refused};
+      if (e.ring != f.ring || overlap == RingOverlap::Apart) return {Finding::Kind::Refused};
       return WhereTheyMeet(v, e, f, rings[e.ring].count);
     }
+  }
+  return {};
+}
+
+// The same over every ring: together when they must lie apart, else each on its own.
+Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
+                   RingOverlap overlap) {
+  if (rings.empty()) return {};
+  if (overlap == RingOverlap::Apart) return SweepEdges(v, points, rings, 0, rings.size() - 1, overlap);
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    if (Finding found = SweepEdges(v, points, rings, r, r, overlap); found.kind != Finding::Kind::Clear) return found;
   }
   return {};
 }
