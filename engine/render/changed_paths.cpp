@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/math/same_bits.h"
+
 namespace eng {
 namespace {
 
@@ -9,11 +11,13 @@ namespace {
 // a few paths at one place. A path moved further is not lost, only counted as changed where it was and where it is.
 constexpr std::size_t kLookAhead = 8;
 
-// The index in [from, from + kLookAhead) of `paths` holding exactly `path`, or `paths.size()`.
+// The index in [from, from + kLookAhead) of `paths` holding exactly `path`, or `paths.size()`. Paths are compared
+// bit for bit, as memory: a point that only compares equal (0 and -0) counts as changed, which costs a little
+// needless work and never a missed change.
 std::size_t FindAhead(const PathsD& paths, std::size_t from, const PathD& path) {
   const std::size_t end = std::min(paths.size(), from + kLookAhead);
   for (std::size_t k = from; k < end; ++k) {
-    if (paths[k] == path) return k;
+    if (SameBits(paths[k], path)) return k;
   }
   return paths.size();
 }
@@ -50,7 +54,7 @@ std::vector<path_cells::Box> ChangedBoxesInOrder(const PathsD& before, const Pat
   std::size_t i = 0, j = 0;
   const auto at = [](const PathsD& paths, std::size_t k) { return paths.begin() + static_cast<std::ptrdiff_t>(k); };
   while (i < before.size() && j < after.size()) {
-    if (before[i] == after[j]) {
+    if (SameBits(before[i], after[j])) {
       close();
       ++i;
       ++j;

@@ -1,6 +1,7 @@
 #include "engine/core/math/path_cells.h"
 
 #include "engine/core/math/half_plane_clip.h"
+#include "engine/core/math/same_bits.h"
 
 #include <algorithm>
 #include <bit>
@@ -162,10 +163,11 @@ std::optional<Box> RewrittenStretch(const std::vector<Vector2>& before, const st
 
 std::optional<Box> ChangedBox(const Paths& before, const Paths& after) {
   // Paths written again as they were cost nothing, wherever they moved in the list; the rest are compared by edges.
-  // Most stay where they were, so those are matched in place first, before anything is hashed.
+  // Most stay where they were, so those are matched in place first, bit for bit as memory, before anything is hashed
+  // (a point that is only equal, 0 against -0, leaves its path to the edges, which take the two as one).
   std::vector<bool> beforeMatched(before.size(), false), afterMatched(after.size(), false);
   for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-    if (SameExactly(before[i], after[i])) beforeMatched[i] = afterMatched[i] = true;
+    if (SameBits(before[i], after[i])) beforeMatched[i] = afterMatched[i] = true;
   }
   std::vector<std::pair<std::size_t, std::size_t>> unmatched;  // hash, index in `before`; sorted
   for (std::size_t i = 0; i < before.size(); ++i) {
