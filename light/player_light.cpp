@@ -130,14 +130,10 @@ std::optional<Vector2> CommonOrigin(const Line& first, const Line& last) {
 
 }  // namespace
 
-bool PlayerLight::FanShape::Same(const FanShape& other) const {
-  return eng::SameBits(dir, other.dir) && eng::SameBits(angleRange, other.angleRange) && rayCount == other.rayCount &&
-         eng::SameBits(minDistance, other.minDistance);
-}
-
 void PlayerLight::ShapeFan() {
   const FanShape shape{lightDir, angleRange, rayCount, minDistance};
-  if (fanShape_ && shape.Same(*fanShape_)) return;
+  // Bit for bit: a shape read again as it was gives the very rays it gave.
+  if (fanShape_ && eng::SameBits(shape, *fanShape_)) return;
   fanShape_ = shape;
   fanRays_.clear();
   const Vector2 start = GameUtil::RotateVector(lightDir, -angleRange / 2.0f);

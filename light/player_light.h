@@ -84,9 +84,8 @@ class PlayerLight : public eng::Behaviour, public PolygonNs::IGamePolygonOwner {
     float angleRange = 0;
     int rayCount = 0;
     float minDistance = 0;
-    // Bit for bit: a shape read again as it was gives the very rays it gave.
-    bool Same(const FanShape& other) const;
   };
+  static_assert(sizeof(FanShape) == 5 * sizeof(float), "no padding, so equal shapes have equal bits");
   struct FanRay {
     eng::Vector2 offset;  // from the light to the ray's start
     eng::Vector2 dir;

@@ -156,7 +156,7 @@ Finding WhereTheyMeet(const std::vector<PointD>& v, const Edge& e, const Edge& f
 // itself where rings may overlap (a split can mend that), or a refusal. Edges are swept in the order of their left
 // ends.
 Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
-                   std::size_t first, std::size_t last, RingOverlap overlap) {
+                   std::size_t first, std::size_t last, bool mayOverlap) {
   thread_local std::vector<Edge> edges;
   edges.clear();
   for (std::size_t r = first; r <= last; ++r) {
@@ -178,7 +178,7 @@ Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points,
       if (f.box.minY > e.box.maxY || e.box.minY > f.box.maxY) continue;
       if (e.ring == f.ring && (e.b == f.a || f.b == e.a)) continue;
       if (!Touch(v[e.a], v[e.b], v[f.a], v[f.b])) continue;
-      if (e.ring != f.ring || overlap == RingOverlap::Apart) return {Finding::Kind::Refused};
+      if (e.ring != f.ring || !mayOverlap) return {Finding::Kind::Refused};
       return WhereTheyMeet(v, e, f, rings[e.ring].count);
     }
   }
@@ -187,11 +187,13 @@ Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points,
 
 // The same over every ring: together when they must lie apart, else each on its own.
 Finding SweepEdges(const std::vector<PointD>& v, const std::vector<int>& points, const std::vector<Ring>& rings,
-                   RingOverlap overlap) {
+                   bool mayOverlap) {
   if (rings.empty()) return {};
-  if (overlap == RingOverlap::Apart) return SweepEdges(v, points, rings, 0, rings.size() - 1, overlap);
+  if (!mayOverlap) return SweepEdges(v, points, rings, 0, rings.size() - 1, mayOverlap);
   for (std::size_t r = 0; r < rings.size(); ++r) {
-    if (Finding found = SweepEdges(v, points, rings, r, r, overlap); found.kind != Finding::Kind::Clear) return found;
+    if (Finding found = SweepEdges(v, points, rings, r, r, mayOverlap); found.kind != Finding::Kind::Clear) {
+      return found;
+    }
   }
   return {};
 }
@@ -338,9 +340,11 @@ class EarClipper {
 
 }  // namespace
 
-bool EarClipRings(const PathsD& paths, RingOverlap overlap, Tessellation& out) {
+bool EarClipRings(const PathsD& paths, FillRule rule, TriangleCover cover, Tessellation& out) {
   out.vertices.clear();
   out.corners.clear();
+  if (rule != FillRule::NonZero && rule != FillRule::EvenOdd) return false;
+  bool mayOverlap = rule == FillRule::NonZero && cover == TriangleCover::AtLeastOnce;
   std::size_t total = 0;
   for (const PathD& path : paths) {
     if (ClassifyPath(path, std::numeric_limits<float>::max()) != PathUse::Usable) return false;
@@ -371,18 +375,18 @@ bool EarClipRings(const PathsD& paths, RingOverlap overlap, Tessellation& out) {
     (twice < 0.0 ? clockwise : counterClockwise) = true;
     rings.push_back(ring);
   }
-  if (clockwise && counterClockwise) overlap = RingOverlap::Apart;
+  if (clockwise && counterClockwise) mayOverlap = false;
 
   // A ring touching itself (as one cut at a cell's side does where its own point lies on that side) is split there,
   // when rings may overlap; a few times at most, each split sweeping again.
   for (int splits = 0;; ++splits) {
-    const Finding found = SweepEdges(out.vertices, points, rings, overlap);
+    const Finding found = SweepEdges(out.vertices, points, rings, mayOverlap);
     if (found.kind == Finding::Kind::Clear) break;
     if (found.kind == Finding::Kind::Refused || splits == kMaxSplits) return false;
     if (!SplitAtTouch(out.vertices, points, rings, found)) return false;
   }
   // With no shared point, a ring inside another has every point strictly inside it.
-  for (std::size_t i = 0; overlap == RingOverlap::Apart && i < rings.size(); ++i) {
+  for (std::size_t i = 0; !mayOverlap && i < rings.size(); ++i) {
     for (std::size_t j = i + 1; j < rings.size(); ++j) {
       if (!rings[i].box.Overlaps(rings[j].box)) continue;
       if (InsideRing(out.vertices, points, rings[i], out.vertices[points[rings[j].first]]) ||

@@ -20,12 +20,8 @@ double TwiceArea(Vector2 a, Vector2 b, Vector2 c) {
 std::vector<Triangle> Triangulate(const PathsD& paths, FillRule rule, TriangleCover cover) {
   thread_local geometry_detail::Tessellation tessellation;
   std::vector<Triangle> triangles;
-  using geometry_detail::RingOverlap;
-  // Simple paths apart from one another fill the same under both of these rules; anything else goes to GLU's sweep.
-  const RingOverlap overlap =
-      rule == FillRule::NonZero && cover == TriangleCover::AtLeastOnce ? RingOverlap::SameTurn : RingOverlap::Apart;
-  const bool clipped = (rule == FillRule::NonZero || rule == FillRule::EvenOdd) &&
-                       geometry_detail::EarClipRings(paths, overlap, tessellation);
+  // Simple paths are clipped into ears; anything else goes to GLU's sweep.
+  const bool clipped = geometry_detail::EarClipRings(paths, rule, cover, tessellation);
   if (!clipped && !geometry_detail::Tessellate(paths, rule, std::numeric_limits<float>::max(),
                                                "Geometry triangulation", tessellation)) {
     return triangles;
