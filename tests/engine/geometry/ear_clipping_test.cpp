@@ -25,6 +25,10 @@ using eng::geometry_detail::Tessellation;
 using test::Rect;
 using test::Reversed;
 
+constexpr eng::FillRule kNonZero = eng::FillRule::NonZero;
+constexpr eng::TriangleCover kOnce = eng::TriangleCover::Once;
+constexpr eng::TriangleCover kOverlapping = eng::TriangleCover::AtLeastOnce;
+
 double TwiceArea(const PointD& a, const PointD& b, const PointD& c) {
   return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
@@ -109,7 +113,7 @@ TEST(EarClipRings, RandomApartStarsFillWhatGluFills) {
     const int stars = count(random);
     for (int s = 0; s < stars; ++s) paths.push_back(Star(random, 3.0 + 6.0 * (s % 2), 3.0 + 6.0 * (s / 2), 2.9));
     Tessellation ears;
-    ASSERT_TRUE(EarClipRings(paths, eng::FillRule::NonZero, eng::TriangleCover::Once, ears)) << "round " << round;
+    ASSERT_TRUE(EarClipRings(paths, kNonZero, kOnce, ears)) << "round " << round;
     ExpectSameRegionAsTheRule(paths, ears, random);
 
     Tessellation glu;
@@ -125,14 +129,14 @@ TEST(EarClipRings, CellCutOutlinesAreClipped) {
                     {1, 1.25}, {0.5, 2}, {0, 2}, {0, 1}},
                    Rect(5, 0, 7, 0.5)};
   Tessellation t;
-  ASSERT_TRUE(EarClipRings(cut, eng::FillRule::NonZero, eng::TriangleCover::Once, t));
+  ASSERT_TRUE(EarClipRings(cut, kNonZero, kOnce, t));
   ExpectSameRegionAsTheRule(cut, t, random);
   EXPECT_EQ(t.corners.size() % 3, 0u);
 
   // Zero-width spikes, where a cut path runs along a side and back, and points repeated in a row enclose nothing:
   // they go, across the path's end too.
   const PathsD spiky{{{0, 0}, {2, 0}, {2, 0}, {2, 2}, {2, 3}, {2, 1}, {0, 2}, {-1, 2}, {0, 2}, {0, 1}, {0, -1}}};
-  ASSERT_TRUE(EarClipRings(spiky, eng::FillRule::NonZero, eng::TriangleCover::Once, t));
+  ASSERT_TRUE(EarClipRings(spiky, kNonZero, kOnce, t));
   ExpectSameRegionAsTheRule(spiky, t, random);
   EXPECT_NEAR(TotalArea(t), 3.0, 1e-12);
 }
@@ -149,7 +153,7 @@ class EarClipApartRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 // What needs the rule's sweep: crossings, overlaps, holes and shared points, whose fill depends on both paths.
 TEST_P(EarClipApartRefusedTest, LeavesItToTheTessellator) {
   Tessellation t;
-  EXPECT_FALSE(EarClipRings(GetParam().paths, eng::FillRule::NonZero, eng::TriangleCover::Once, t));
+  EXPECT_FALSE(EarClipRings(GetParam().paths, kNonZero, kOnce, t));
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -183,7 +187,7 @@ TEST(EarClipRings, PathsTurningTheSameWayMayOverlapWhenAllowed) {
       paths.push_back((eng::Area(star) < 0) == clockwise ? star : Reversed(star));
     }
     Tessellation t;
-    ASSERT_TRUE(EarClipRings(paths, eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t)) << "round " << round;
+    ASSERT_TRUE(EarClipRings(paths, kNonZero, kOverlapping, t)) << "round " << round;
     for (int i = 0; i < 300; ++i) {
       const PointD p{coordinate(random), coordinate(random)};
       if (!eng::PointInPaths(paths, p)) {
@@ -198,12 +202,12 @@ TEST(EarClipRings, PathsTurningTheSameWayMayOverlapWhenAllowed) {
 TEST(EarClipRings, PathsTurningBothWaysMustStillLieApart) {
   Tessellation t;
   // A hole cut by its clockwise path: overlapping it would fill it.
-  EXPECT_FALSE(EarClipRings(test::Ring(), eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t));
-  EXPECT_FALSE(EarClipRings({Rect(0, 0, 2, 2), Reversed(Rect(1, 1, 3, 3))}, eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t));
-  EXPECT_TRUE(EarClipRings({Rect(0, 0, 2, 2), Reversed(Rect(3, 0, 4, 1))}, eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t));
+  EXPECT_FALSE(EarClipRings(test::Ring(), kNonZero, kOverlapping, t));
+  EXPECT_FALSE(EarClipRings({Rect(0, 0, 2, 2), Reversed(Rect(1, 1, 3, 3))}, kNonZero, kOverlapping, t));
+  EXPECT_TRUE(EarClipRings({Rect(0, 0, 2, 2), Reversed(Rect(3, 0, 4, 1))}, kNonZero, kOverlapping, t));
   EXPECT_NEAR(TotalArea(t), 5.0, 1e-12);
   // A path crossing itself is never taken.
-  EXPECT_FALSE(EarClipRings({test::BowTie(), Rect(5, 5, 6, 6)}, eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t));
+  EXPECT_FALSE(EarClipRings({test::BowTie(), Rect(5, 5, 6, 6)}, kNonZero, kOverlapping, t));
 }
 
 // A path touching itself, as one cut at a cell's side does where its own point lies on that side, is split there
@@ -214,14 +218,14 @@ TEST(EarClipRings, APathTouchingItselfIsSplitWhereItTouches) {
   const PathsD atItsCorner{{{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {0, 2}}};
   for (const PathsD& paths : {onItsSide, atItsCorner, PathsD{Reversed(onItsSide[0]), Reversed(Rect(5, 5, 6, 6))}}) {
     Tessellation t;
-    EXPECT_FALSE(EarClipRings(paths, eng::FillRule::NonZero, eng::TriangleCover::Once, t));
-    ASSERT_TRUE(EarClipRings(paths, eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t));
+    EXPECT_FALSE(EarClipRings(paths, kNonZero, kOnce, t));
+    ASSERT_TRUE(EarClipRings(paths, kNonZero, kOverlapping, t));
     ExpectSameRegionAsTheRule(paths, t, random);
   }
   // A part turning the other way is a hole touching the rest: left to the tessellator.
   const PathsD holeAtItsSide{{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}, {2, 3}, {2, 1}, {0, 2}}};
   Tessellation t;
-  EXPECT_FALSE(EarClipRings(holeAtItsSide, eng::FillRule::NonZero, eng::TriangleCover::AtLeastOnce, t));
+  EXPECT_FALSE(EarClipRings(holeAtItsSide, kNonZero, kOverlapping, t));
 }
 
 }  // namespace
